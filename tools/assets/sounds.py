@@ -84,7 +84,8 @@ def _perform(score: str, wave: Path) -> None:
 
 def _encode(wave: Path, file: Path, measure: str, level: float) -> None:
     """Writes the Ogg file with that figure of sox's statistics at `level`, or as near as the peaks allow."""
-    figures = dict(re.findall(r"^(.+) dB +(\S+)", _sox(wave, "-n", "stats"), re.MULTILINE))
+    statistics = _sox(wave, "-n", "pad", 0.3, "stats")  # The padding: sox overlooks the first quarter second.
+    figures = dict(re.findall(r"^(.+) dB +(\S+)", statistics, re.MULTILINE))
     if float(figures.get("Pk lev", "-inf")) < -70:
         raise AssetError("the sound is silent")
     gain = min(level - float(figures[measure]), HIGHEST_PEAK - float(figures["Pk lev"]))
