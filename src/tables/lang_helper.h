@@ -1,0 +1,21 @@
+// The game's texts by key, in three languages.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace LangHelper {
+
+struct LangData {
+  std::string id;
+  std::string zhs;
+  std::string zht;
+  std::string en;
+};
+
+void Load();
+
+// In the current language, and good until the next Load. A missing key is logged and gives "".
+const std::string& GetString(std::string_view langId);
+
+}  // namespace LangHelper
