@@ -30,14 +30,42 @@ inline constexpr char kMagic[] = "mofa1";
 inline constexpr char kMagicMelody[] = "mofaxuanlv";
 inline constexpr char kMagicBoost[] = "qianghuamofa";
 inline constexpr char kLongBell[] = "lingshengchang";
+inline constexpr char kBow[] = "gongjian";
+inline constexpr char kWhoosh[] = "sousou";
+inline constexpr char kBlast[] = "baozha";
+inline constexpr char kIce[] = "bing";
+inline constexpr char kHoly[] = "shensheng";
+inline constexpr char kBleed[] = "chuxue";
+inline constexpr char kFire[] = "huo";
+inline constexpr char kPoison[] = "du";
+inline constexpr char kMetalTap[] = "jinshuqiaoji";
+inline constexpr char kShieldBash[] = "dunpaigedang";
+inline constexpr char kShieldRaise[] = "dunpainachu";
+inline constexpr char kLight[] = "guang";
+inline constexpr char kLightMagic[] = "guangmofa";
+inline constexpr char kMagic2[] = "mofa2";
+inline constexpr char kMagicShield[] = "mofadun";
+inline constexpr char kShockwave[] = "chongjibo";
+inline constexpr char kDrink[] = "chixueping";
+inline constexpr char kEat[] = "chi";
+inline constexpr char kWarDrum[] = "jungu";
+inline constexpr char kHarp[] = "shuqin";
+inline constexpr char kShortHarp[] = "shuqinduanxiao";
+inline constexpr char kWind[] = "feng";
 inline constexpr char kGameWin[] = "gamewin";
 inline constexpr char kGameOver[] = "gameover";
 inline constexpr char kGameOver1[] = "gameover1";
 
-inline constexpr auto kAll = std::to_array<const char*>(
-    {kClick,    kSlotClick,       kError,       kRefuse,         kDing,      kDing2,     kSell,        kPickUp,
-     kHammer,   kBuildingUpgrade, kUpgradeDone, kProductionDone, kQuestDone, kSweepDone, kEnhance,     kStep,
-     kTrap,     kAmbush,          kClash,       kMiss,           kExplosion, kMagic,     kMagicMelody, kMagicBoost,
-     kLongBell, kGameWin,         kGameOver,    kGameOver1});
+inline constexpr auto kAll =
+    std::to_array<const char*>({kClick,       kSlotClick,      kError,       kRefuse,     kDing,
+                                kDing2,       kSell,           kPickUp,      kHammer,     kBuildingUpgrade,
+                                kUpgradeDone, kProductionDone, kQuestDone,   kSweepDone,  kEnhance,
+                                kStep,        kTrap,           kAmbush,      kClash,      kMiss,
+                                kExplosion,   kMagic,          kMagicMelody, kMagicBoost, kLongBell,
+                                kBow,         kWhoosh,         kBlast,       kIce,        kHoly,
+                                kBleed,       kFire,           kPoison,      kMetalTap,   kShieldBash,
+                                kShieldRaise, kLight,          kLightMagic,  kMagic2,     kMagicShield,
+                                kShockwave,   kDrink,          kEat,         kWarDrum,    kHarp,
+                                kShortHarp,   kWind,           kGameWin,     kGameOver,   kGameOver1});
 
 }  // namespace Sound

@@ -1,0 +1,54 @@
+#include "combat/battle_data.h"
+
+#include "combat/scene_transfer.h"
+#include "combat/snapshot_check.h"
+#include "platform/log.h"
+#include "tables/ids.h"
+#include "tables/util.h"
+
+BattleData BattleData::Capture(int floorIndex, int totalLeftEnemy) {
+  return {
+      .stageId = SceneTransfer::stageId,
+      .floorIndex = floorIndex,
+      .fameChange = SceneTransfer::fameChange,
+      .moneyTakeBack = SceneTransfer::moneyTakeBack,
+      .strItemTakeBack = Util::Dict2StringInt(SceneTransfer::dictItemsTakeBack),
+      .totalLeftEnemy = totalLeftEnemy,
+      .team = Team::main,
+      .stage = Stage::currentStage,
+      .stageData = SceneTransfer::stageId == StageId::kEndless ? StageHelper::tempStageData : nullptr,
+  };
+}
+
+void BattleData::Restore() const {
+  SceneTransfer::stageId = stageId;
+  SceneTransfer::fameChange = fameChange;
+  SceneTransfer::moneyTakeBack = moneyTakeBack;
+  SceneTransfer::dictItemsTakeBack = Util::String2DictInt(strItemTakeBack);
+  Team::main = team;
+  Stage::currentStage = stage;
+  if (stageId == StageId::kEndless) StageHelper::tempStageData = stageData;
+}
+
+Json::Document BattleData::ToJson() const { return Json::Document::Of(*this); }
+
+std::optional<BattleData> BattleData::FromJson(const Json::Document& json) {
+  BattleData snapshot;
+  std::string fault = json.ReadInto(snapshot).error;
+  if (fault.empty()) fault = FindSnapshotFault(snapshot);
+  if (fault.empty()) return snapshot;
+  Log::Error("the saved expedition cannot be resumed: {}", fault);
+  return std::nullopt;
+}
+
+void BattleData::Members(Json::Archive& member) {
+  member("stageId", stageId);
+  member("floorIndex", floorIndex);
+  member("fameChange", fameChange);
+  member("moneyTakeBack", moneyTakeBack);
+  member("strItemTakeBack", strItemTakeBack);
+  member("totalLeftEnemy", totalLeftEnemy);
+  member("team", team);
+  member("stage", stage);
+  member("stageData", stageData);
+}

@@ -1,0 +1,37 @@
+// The snapshot of an expedition that was left half-way, and its form in the save file.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "combat/stage.h"
+#include "combat/team.h"
+#include "options/json.h"
+
+struct BattleData {
+  // The running expedition as it stands. `team` and `stage` are the live records, not copies.
+  static BattleData Capture(int floorIndex, int totalLeftEnemy);
+
+  // Makes this the running expedition: the hand-over, the party, the floor and an endless floor's record.
+  void Restore() const;
+
+  // A copy that later play does not change.
+  Json::Document ToJson() const;
+
+  // Checks the snapshot whole and changes nothing. One that is malformed, holds impossible numbers or names what the
+  // tables lack is logged and gives none.
+  static std::optional<BattleData> FromJson(const Json::Document& json);
+
+  void Members(Json::Archive& member);
+
+  int stageId = 0;
+  int floorIndex = 0;
+  float fameChange = 0;
+  int moneyTakeBack = 0;
+  std::string strItemTakeBack;
+  int totalLeftEnemy = 0;
+  std::shared_ptr<Team> team;
+  std::shared_ptr<Stage> stage;
+  std::shared_ptr<StageHelper::StageData> stageData;  // Only on the endless stage.
+};
