@@ -12,7 +12,8 @@
 //
 // A member is a bool, int, int64, float, double, string, enumeration, Document or record, or a vector, shared_ptr or
 // optional of one. Reading leaves a missing member as it is and ignores unknown ones. Null reads as an empty string,
-// list or pointer; inside a list it is a wrong type. A number too large for its field saturates.
+// list or pointer and leaves a record as it is; inside a list it is a wrong type. A number too large for its field
+// saturates.
 #pragma once
 
 #include <cstddef>

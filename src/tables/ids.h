@@ -94,8 +94,24 @@ inline constexpr int kSpecial3 = 10003;
 // The slot types of classes, which are the `equipmentType`s of equipment.
 namespace Slot {
 
+inline constexpr char kOneHandedSword[] = "单手剑";
 inline constexpr char kTwoHandedSword[] = "双手剑";
+inline constexpr char kDagger[] = "匕首";
 inline constexpr char kStaff[] = "法杖";
+inline constexpr char kWand[] = "魔杖";
+inline constexpr char kHarp[] = "竖琴";
+inline constexpr char kShield[] = "盾牌";
+inline constexpr char kOffHand[] = "副手";
+inline constexpr char kPlateArmor[] = "板甲";
+inline constexpr char kLeatherArmor[] = "皮衣";
+inline constexpr char kClothArmor[] = "布衣";
+inline constexpr char kHelmet[] = "头盔";
+inline constexpr char kLeatherCap[] = "皮帽";
+inline constexpr char kClothCap[] = "布帽";
+inline constexpr char kPhysicalJewelry[] = "物理首饰";
+inline constexpr char kMagicJewelry[] = "魔法首饰";
+inline constexpr char kHealingJewelry[] = "治疗首饰";
+inline constexpr char kDefenceJewelry[] = "防御首饰";
 inline constexpr char kConsumable[] = "消耗品";
 
 }  // namespace Slot

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tables/record.h"
+
+class TableRow;
 
 struct LevelledRecord : LocalisedRecord {
   std::string int1;
@@ -15,4 +18,10 @@ struct LevelledRecord : LocalisedRecord {
   int GetInt2() const;
   float GetFloat1() const;
   float GetFloat2() const;
+
+  // Fills all of the above from a row.
+  void Read(const TableRow& row);
+
+  // Turns a copy of a table record into that of one level: numerals after the names, numbers in the descriptions.
+  void SetLevel(std::string_view levelledId, int level);
 };
