@@ -26,6 +26,17 @@ inline constexpr char kCursedRelic[] = "诅咒圣物";
 inline constexpr char kHolyWater[] = "圣水";
 inline constexpr char kRepentanceSlate[] = "忏悔石板";
 
+inline constexpr char kSmallFameBox[] = "小人气箱";
+inline constexpr char kMediumFameBox[] = "中人气箱";
+inline constexpr char kSmallPoster[] = "小冒险祭海报";
+inline constexpr char kMediumPoster[] = "中冒险祭海报";
+inline constexpr char kGoodBlueprintChest[] = "优秀图纸宝箱";
+inline constexpr char kFineBlueprintChest[] = "精良图纸宝箱";
+inline constexpr char kGoodEquipmentChest[] = "优秀装备宝箱";
+inline constexpr char kFineEquipmentChest[] = "精良装备宝箱";
+inline constexpr char kFineMaterialChest[] = "精良材料宝箱";
+inline constexpr char kReviveTicket[] = "底力券";
+
 inline constexpr char kBlueprint[] = "图纸";  // In a research cell: the item's own blueprint.
 inline constexpr char kBlueprintPrefix[] = "图纸*";
 inline constexpr char kBlueprintFragment[] = "图纸碎片";
