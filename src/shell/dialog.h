@@ -39,13 +39,13 @@ class Dialog : public Widget {
 };
 
 // A dialog that is placed once in a scene and reached through `main`, which is empty until the scene's first frame.
-template <class Self>
-class DialogOf : public Dialog {
+template <class Self, class Base = Dialog>
+class DialogOf : public Base {
  public:
   static inline Handle<Self> main;
 
   void Start() override {
-    Dialog::Start();
+    Base::Start();
     main = static_cast<Self*>(this);
   }
 };
