@@ -1,0 +1,171 @@
+#include "platform/painter.h"
+
+#include "platform/changed_regions.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "platform/typeface.h"
+
+namespace {
+
+// A larger sprite is left to the renderer to stretch.
+constexpr int kLargestTexture = 4096;
+
+SDL_Rect TargetOf(SDL_Renderer& renderer) {
+  SDL_Rect target{};
+  SDL_GetRendererOutputSize(&renderer, &target.w, &target.h);
+  return target;
+}
+
+bool IsSoftware(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&renderer, &info);
+  return info.flags & SDL_RENDERER_SOFTWARE;
+}
+
+Uint8 Channel(float share) { return static_cast<Uint8>(std::clamp(Viewport::Snap(share * 255), 0, 255)); }
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer& renderer)
+    : renderer_(renderer),
+      target_(TargetOf(renderer)),
+      viewport_(target_.w, target_.h),
+      keepsPixels_(IsSoftware(renderer)) {}
+
+std::vector<SDL_Rect> Painter::Paint(const DrawList& list) {
+  if (isValid_ && list == shown_) return {};
+  std::vector<SDL_Rect> regions;
+  if (isValid_ && keepsPixels_) {
+    for (const Rect& changed : ChangedRegions(shown_, list)) {
+      const SDL_Rect pixels = viewport_.ToPixels(changed.Grown(1));
+      if (SDL_Rect visible; SDL_IntersectRect(&pixels, &target_, &visible)) regions.push_back(visible);
+    }
+  } else {
+    regions = {target_};
+  }
+  for (const SDL_Rect& region : regions) PaintRegion(list, region);
+  SDL_RenderFlush(&renderer_);
+  shown_ = list;
+  isValid_ = true;
+  TrimCaches();
+  return regions;
+}
+
+void Painter::PaintRegion(const DrawList& list, const SDL_Rect& region) {
+  SDL_RenderSetClipRect(&renderer_, &region);
+  Fill(region, Colors::kBlack);
+  for (const DrawItem& item : list) {
+    const SDL_Rect bounds = viewport_.ToPixels(PaintedBounds(item).Grown(1));
+    const SDL_Rect allowed = viewport_.ToPixels(item.clip.Intersection(kScreen));
+    SDL_Rect clip;
+    if (item.color.a <= 0 || !SDL_IntersectRect(&allowed, &region, &clip) || !SDL_HasIntersection(&bounds, &clip)) {
+      continue;
+    }
+    SDL_RenderSetClipRect(&renderer_, &clip);
+    std::visit([&](const auto& what) { Draw(item, what); }, item.what);
+  }
+}
+
+void Painter::Draw(const DrawItem& item, const DrawSprite& what) {
+  const SDL_Rect area = viewport_.ToPixels(item.rect);
+  if (!what.sprite || SDL_RectEmpty(&area)) return;
+  const int width = std::min(area.w, kLargestTexture);
+  const int height = std::min(area.h, kLargestTexture);
+  const Texture& texture = sprites_.Get({what.sprite, width, height, what.border}, [&] {
+    const Bitmap& source = Decoded(*what.sprite);
+    const int border = Viewport::Snap(what.border);
+    const int newBorder = Viewport::Snap(what.border * viewport_.scale);
+    if (source.width == width && source.height == height && border == newBorder) return Upload(source);
+    return Upload(source.Resized(width, height, border, newBorder));
+  });
+  Copy(texture, nullptr, area, item.color, what.rotation);
+}
+
+// The pieces never overlap, so a translucent box shows no seams.
+void Painter::Draw(const DrawItem& item, const DrawBox& box) {
+  const auto [x, y, w, h] = viewport_.ToPixels(item.rect);
+  if (w <= 0 || h <= 0) return;
+  const int half = std::min(w, h) / 2;
+  const int radius = std::clamp(Viewport::Snap(box.radius * viewport_.scale), 0, half);
+  const int edge = box.stroke > 0 ? std::max(1, Viewport::Snap(box.stroke * viewport_.scale)) : 0;
+  const int stroke = edge <= half ? edge : 0;
+  const int side = std::max(radius, stroke);
+
+  if (side > 0) {
+    const Texture& corners =
+        corners_.Get({side, radius, stroke}, [&] { return Upload(Bitmap::Corners(side, radius, stroke)); });
+    for (const int right : {0, 1}) {
+      for (const int low : {0, 1}) {
+        const SDL_Rect part{right * side, low * side, side, side};
+        Copy(corners, &part, {x + right * (w - side), y + low * (h - side), side, side}, item.color);
+      }
+    }
+  }
+  const int band = stroke > 0 ? stroke : side;
+  Fill({x + side, y, w - 2 * side, band}, item.color);
+  Fill({x + side, y + h - band, w - 2 * side, band}, item.color);
+  Fill({x, y + side, stroke > 0 ? stroke : w, h - 2 * side}, item.color);
+  Fill({x + w - stroke, y + side, stroke, h - 2 * side}, item.color);
+}
+
+void Painter::Draw(const DrawItem& item, const DrawText& text) {
+  const float size = text.font.size * text.scale * viewport_.scale;
+  const float outline = text.outline * text.scale * viewport_.scale;
+  if (!text.text || !(size >= 1)) return;
+  const Texture& texture = texts_.Get({*text.text, size, outline, text.font.bold, text.traditional}, [&] {
+    const Typeface::Ink ink = Typeface{text.font.bold, text.traditional}.Rasterize(*text.text, size, outline);
+    Texture made = Upload(Bitmap::White(ink.width, ink.height, ink.coverage));
+    made.baseline = ink.baseline;
+    return made;
+  });
+  const Vec2 centre = viewport_.ToPixels(item.rect.Centre());
+  const int left = Viewport::Snap(centre.x - texture.width / 2.0f);
+  const int baseline = Viewport::Snap(centre.y + size * Typeface::kCapHeight / 2);
+  Copy(texture, nullptr, {left, baseline - texture.baseline, texture.width, texture.height}, item.color);
+}
+
+void Painter::Fill(const SDL_Rect& area, Color color) {
+  if (SDL_RectEmpty(&area)) return;
+  SDL_SetRenderDrawBlendMode(&renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(&renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+  SDL_RenderFillRect(&renderer_, &area);
+}
+
+void Painter::Copy(const Texture& texture, const SDL_Rect* part, const SDL_Rect& area, Color tint, float rotation) {
+  SDL_Texture* handle = texture.handle.get();
+  if (!handle) return;
+  const bool covers = texture.isOpaque && tint.a >= 1 && rotation == 0;
+  SDL_SetTextureBlendMode(handle, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(handle, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+  SDL_SetTextureAlphaMod(handle, Channel(tint.a));
+  SDL_RenderCopyEx(&renderer_, handle, part, &area, -rotation, nullptr, SDL_FLIP_NONE);
+}
+
+Painter::Texture Painter::Upload(const Bitmap& bitmap) {
+  if (bitmap.pixels.empty()) return {};
+  TextureHandle handle(
+      SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+  if (!handle) return {};
+  SDL_UpdateTexture(handle.get(), nullptr, bitmap.pixels.data(), bitmap.Pitch());
+  SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
+  return {std::move(handle), bitmap.width, bitmap.height, bitmap.IsOpaque()};
+}
+
+const Bitmap& Painter::Decoded(const Sprite& sprite) {
+  return decoded_.Get(&sprite, [&] {
+    Bitmap bitmap = Bitmap::Decode(sprite.png);
+    if (bitmap.pixels.empty()) Log::Error("The picture {} is damaged", sprite.path);
+    return bitmap;
+  });
+}
+
+// Textures grow with the window, so their budgets are shares of one screen's worth of pixels.
+void Painter::TrimCaches() {
+  const SDL_Rect screen = viewport_.ToPixels(kScreen);
+  const std::size_t screenBytes = sizeof(Bitmap::Pixel) * screen.w * screen.h;
+  sprites_.Trim(2 * screenBytes);
+  texts_.Trim(screenBytes / 2);
+  corners_.Trim(screenBytes / 8);
+  // Sources are kept only to spare a sprite that is changing its size from being decoded in every frame.
+  decoded_.Trim(0);
+}

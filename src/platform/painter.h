@@ -1,0 +1,58 @@
+// Draws draw lists with an SDL renderer. Every texture is made at the size it is shown and copied pixel for pixel, so
+// the picture is equally sharp with a GPU and without.
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/draw_list.h"
+#include "platform/paint_cache.h"
+#include "platform/sdl_handles.h"
+#include "platform/viewport.h"
+
+// A painter serves one size of target; a resized window takes a new one.
+class Painter {
+ public:
+  explicit Painter(SDL_Renderer& renderer);
+
+  // Brings the target up to date and gives the pixels that were redrawn: none when the list looks like the last.
+  std::vector<SDL_Rect> Paint(const DrawList& list);
+
+  // The target lost its pixels.
+  void Invalidate() { isValid_ = false; }
+
+ private:
+  struct Texture {
+    TextureHandle handle;
+    int width = 0;
+    int height = 0;
+    bool isOpaque = false;
+    int baseline = 0;  // Of a text.
+
+    std::size_t Bytes() const { return sizeof(Bitmap::Pixel) * width * height; }
+  };
+
+  void PaintRegion(const DrawList& list, const SDL_Rect& region);
+  void Draw(const DrawItem& item, const DrawSprite& sprite);
+  void Draw(const DrawItem& item, const DrawBox& box);
+  void Draw(const DrawItem& item, const DrawText& text);
+  void Fill(const SDL_Rect& area, Color color);
+  void Copy(const Texture& texture, const SDL_Rect* part, const SDL_Rect& area, Color tint, float rotation = 0);
+  Texture Upload(const Bitmap& bitmap);
+  const Bitmap& Decoded(const Sprite& sprite);
+  void TrimCaches();
+
+  SDL_Renderer& renderer_;
+  const SDL_Rect target_;
+  const Viewport viewport_;
+  const bool keepsPixels_;  // A software target holds the last picture, so only what changed is redrawn.
+  bool isValid_ = false;
+  DrawList shown_;
+
+  PaintCache<const Sprite*, Bitmap> decoded_;
+  PaintCache<std::tuple<const Sprite*, int, int, float>, Texture> sprites_;
+  PaintCache<std::tuple<int, int, int>, Texture> corners_;
+  PaintCache<std::tuple<std::string, float, float, bool, bool>, Texture> texts_;
+};
