@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/input_translator.h"
-#include "platform/painter.h"
+#include "platform/renderer.h"
 #include "platform/resources.h"
 
 namespace {
@@ -79,7 +79,7 @@ class SdlWindow : public GameWindow {
     std::vector<InputEvent> events;
     for (SDL_Event event; SDL_PollEvent(&event);) {
       if (event.type == SDL_QUIT) isClosed_ = true;
-      if (event.type == SDL_RENDER_DEVICE_RESET) painter_.reset();
+      if (event.type == SDL_RENDER_DEVICE_RESET) renderer_.reset();
       if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event.window.event);
       if (auto input = translator_.Translate(event, Size())) events.push_back(std::move(*input));
     }
@@ -90,10 +90,10 @@ class SdlWindow : public GameWindow {
 
   void Show(const DrawList& list) override {
     if (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
-    if (!painter_ && !CreatePainter()) return;
-    const std::vector<SDL_Rect> redrawn = painter_->Paint(list);
+    if (!renderer_ && !CreateRenderer()) return;
+    const std::vector<SDL_Rect> redrawn = renderer_->Paint(list);
     if (redrawn.empty()) return;
-    if (usesGpu_) return SDL_RenderPresent(renderer_.get());
+    if (usesGpu_) return SDL_RenderPresent(sdl_.get());
     SDL_UpdateWindowSurfaceRects(window_.get(), redrawn.data(), static_cast<int>(redrawn.size()));
   }
 
@@ -112,8 +112,8 @@ class SdlWindow : public GameWindow {
     const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     if (chosen ? chosen == std::string_view("software") : !HasGpuDevice()) return false;
     window_ = NewWindow(title);
-    if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
-    usesGpu_ = renderer_ && (chosen || !IsGlEmulated());
+    if (window_) sdl_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    usesGpu_ = sdl_ && (chosen || !IsGlEmulated());
     if (!usesGpu_) Release();
     return usesGpu_;
   }
@@ -126,20 +126,20 @@ class SdlWindow : public GameWindow {
   }
 
   // A window's surface, and so a software renderer on it, lasts only until the window is resized.
-  bool CreatePainter() {
+  bool CreateRenderer() {
     if (!usesGpu_) {
-      renderer_.reset();
-      if (SDL_Surface* surface = SDL_GetWindowSurface(window_.get())) renderer_.reset(SDL_CreateSoftwareRenderer(surface));
+      sdl_.reset();
+      if (SDL_Surface* surface = SDL_GetWindowSurface(window_.get())) sdl_.reset(SDL_CreateSoftwareRenderer(surface));
     }
-    if (renderer_) painter_.emplace(*renderer_);
-    return painter_.has_value();
+    if (sdl_) renderer_.emplace(*sdl_);
+    return renderer_.has_value();
   }
 
   void OnWindowEvent(Uint8 event) {
-    if (event == SDL_WINDOWEVENT_SIZE_CHANGED) painter_.reset();
+    if (event == SDL_WINDOWEVENT_SIZE_CHANGED) renderer_.reset();
     const bool needsPicture =
         event == SDL_WINDOWEVENT_EXPOSED || event == SDL_WINDOWEVENT_SHOWN || event == SDL_WINDOWEVENT_RESTORED;
-    if (needsPicture && painter_) painter_->Invalidate();
+    if (needsPicture && renderer_) renderer_->Invalidate();
   }
 
   SDL_Point Size() const {
@@ -149,14 +149,14 @@ class SdlWindow : public GameWindow {
   }
 
   void Release() {
-    painter_.reset();
     renderer_.reset();
+    sdl_.reset();
     window_.reset();
   }
 
   WindowHandle window_;
-  RendererHandle renderer_;
-  std::optional<Painter> painter_;
+  RendererHandle sdl_;
+  std::optional<Renderer> renderer_;
   InputTranslator translator_;
   std::optional<Rect> textField_;
   bool usesGpu_ = false;

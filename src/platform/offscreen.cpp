@@ -2,17 +2,17 @@
 
 #include <SDL_image.h>
 
-#include "platform/painter.h"
+#include "platform/renderer.h"
 
 struct Offscreen::Target {
   Target(int width, int height)
       : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)),
-        renderer(SDL_CreateSoftwareRenderer(surface.get())),
-        painter(*renderer) {}
+        sdl(SDL_CreateSoftwareRenderer(surface.get())),
+        renderer(*sdl) {}
 
   SurfaceHandle surface;
-  RendererHandle renderer;
-  Painter painter;
+  RendererHandle sdl;
+  Renderer renderer;
 };
 
 Offscreen::Offscreen(int width, int height) : target_(std::make_unique<Target>(width, height)) {}
@@ -21,7 +21,7 @@ Offscreen::~Offscreen() = default;
 
 int Offscreen::Draw(const DrawList& list) {
   int pixels = 0;
-  for (const SDL_Rect& region : target_->painter.Paint(list)) pixels += region.w * region.h;
+  for (const SDL_Rect& region : target_->renderer.Paint(list)) pixels += region.w * region.h;
   return pixels;
 }
 
@@ -30,4 +30,6 @@ std::uint32_t Offscreen::PixelAt(int x, int y) const {
   return static_cast<const std::uint32_t*>(surface.pixels)[y * (surface.pitch / 4) + x] & 0xFFFFFF;
 }
 
-bool Offscreen::SavePng(const std::string& file) const { return IMG_SavePNG(target_->surface.get(), file.c_str()) == 0; }
+bool Offscreen::SavePng(const std::string& file) const {
+  return IMG_SavePNG(target_->surface.get(), file.c_str()) == 0;
+}

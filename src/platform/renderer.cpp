@@ -1,4 +1,4 @@
-#include "platform/painter.h"
+#include "platform/renderer.h"
 
 #include "platform/changed_regions.h"
 #include "platform/log.h"
@@ -10,15 +10,15 @@ namespace {
 // A larger sprite is left to the renderer to stretch.
 constexpr int kLargestTexture = 4096;
 
-SDL_Rect TargetOf(SDL_Renderer& renderer) {
+SDL_Rect TargetOf(SDL_Renderer& sdl) {
   SDL_Rect target{};
-  SDL_GetRendererOutputSize(&renderer, &target.w, &target.h);
+  SDL_GetRendererOutputSize(&sdl, &target.w, &target.h);
   return target;
 }
 
-bool IsSoftware(SDL_Renderer& renderer) {
+bool IsSoftware(SDL_Renderer& sdl) {
   SDL_RendererInfo info{};
-  SDL_GetRendererInfo(&renderer, &info);
+  SDL_GetRendererInfo(&sdl, &info);
   return info.flags & SDL_RENDERER_SOFTWARE;
 }
 
@@ -26,13 +26,10 @@ Uint8 Channel(float share) { return static_cast<Uint8>(std::clamp(Viewport::Snap
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer& renderer)
-    : renderer_(renderer),
-      target_(TargetOf(renderer)),
-      viewport_(target_.w, target_.h),
-      keepsPixels_(IsSoftware(renderer)) {}
+Renderer::Renderer(SDL_Renderer& sdl)
+    : sdl_(sdl), target_(TargetOf(sdl)), viewport_(target_.w, target_.h), keepsPixels_(IsSoftware(sdl)) {}
 
-std::vector<SDL_Rect> Painter::Paint(const DrawList& list) {
+std::vector<SDL_Rect> Renderer::Paint(const DrawList& list) {
   if (isValid_ && list == shown_) return {};
   std::vector<SDL_Rect> regions;
   if (isValid_ && keepsPixels_) {
@@ -44,15 +41,15 @@ std::vector<SDL_Rect> Painter::Paint(const DrawList& list) {
     regions = {target_};
   }
   for (const SDL_Rect& region : regions) PaintRegion(list, region);
-  SDL_RenderFlush(&renderer_);
+  SDL_RenderFlush(&sdl_);
   shown_ = list;
   isValid_ = true;
   TrimCaches();
   return regions;
 }
 
-void Painter::PaintRegion(const DrawList& list, const SDL_Rect& region) {
-  SDL_RenderSetClipRect(&renderer_, &region);
+void Renderer::PaintRegion(const DrawList& list, const SDL_Rect& region) {
+  SDL_RenderSetClipRect(&sdl_, &region);
   Fill(region, Colors::kBlack);
   for (const DrawItem& item : list) {
     const SDL_Rect bounds = viewport_.ToPixels(PaintedBounds(item).Grown(1));
@@ -61,12 +58,12 @@ void Painter::PaintRegion(const DrawList& list, const SDL_Rect& region) {
     if (item.color.a <= 0 || !SDL_IntersectRect(&allowed, &region, &clip) || !SDL_HasIntersection(&bounds, &clip)) {
       continue;
     }
-    SDL_RenderSetClipRect(&renderer_, &clip);
+    SDL_RenderSetClipRect(&sdl_, &clip);
     std::visit([&](const auto& what) { Draw(item, what); }, item.what);
   }
 }
 
-void Painter::Draw(const DrawItem& item, const DrawSprite& what) {
+void Renderer::Draw(const DrawItem& item, const DrawSprite& what) {
   const SDL_Rect area = viewport_.ToPixels(item.rect);
   if (!what.sprite || SDL_RectEmpty(&area)) return;
   const int width = std::min(area.w, kLargestTexture);
@@ -82,7 +79,7 @@ void Painter::Draw(const DrawItem& item, const DrawSprite& what) {
 }
 
 // The pieces never overlap, so a translucent box shows no seams.
-void Painter::Draw(const DrawItem& item, const DrawBox& box) {
+void Renderer::Draw(const DrawItem& item, const DrawBox& box) {
   const auto [x, y, w, h] = viewport_.ToPixels(item.rect);
   if (w <= 0 || h <= 0) return;
   const int half = std::min(w, h) / 2;
@@ -108,7 +105,7 @@ void Painter::Draw(const DrawItem& item, const DrawBox& box) {
   Fill({x + w - stroke, y + side, stroke, h - 2 * side}, item.color);
 }
 
-void Painter::Draw(const DrawItem& item, const DrawText& text) {
+void Renderer::Draw(const DrawItem& item, const DrawText& text) {
   const float size = text.font.size * text.scale * viewport_.scale;
   const float outline = text.outline * text.scale * viewport_.scale;
   if (!text.text || !(size >= 1)) return;
@@ -124,34 +121,34 @@ void Painter::Draw(const DrawItem& item, const DrawText& text) {
   Copy(texture, nullptr, {left, baseline - texture.baseline, texture.width, texture.height}, item.color);
 }
 
-void Painter::Fill(const SDL_Rect& area, Color color) {
+void Renderer::Fill(const SDL_Rect& area, Color color) {
   if (SDL_RectEmpty(&area)) return;
-  SDL_SetRenderDrawBlendMode(&renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(&renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
-  SDL_RenderFillRect(&renderer_, &area);
+  SDL_SetRenderDrawBlendMode(&sdl_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(&sdl_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+  SDL_RenderFillRect(&sdl_, &area);
 }
 
-void Painter::Copy(const Texture& texture, const SDL_Rect* part, const SDL_Rect& area, Color tint, float rotation) {
+void Renderer::Copy(const Texture& texture, const SDL_Rect* part, const SDL_Rect& area, Color tint, float rotation) {
   SDL_Texture* handle = texture.handle.get();
   if (!handle) return;
   const bool covers = texture.isOpaque && tint.a >= 1 && rotation == 0;
   SDL_SetTextureBlendMode(handle, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(handle, Channel(tint.r), Channel(tint.g), Channel(tint.b));
   SDL_SetTextureAlphaMod(handle, Channel(tint.a));
-  SDL_RenderCopyEx(&renderer_, handle, part, &area, -rotation, nullptr, SDL_FLIP_NONE);
+  SDL_RenderCopyEx(&sdl_, handle, part, &area, -rotation, nullptr, SDL_FLIP_NONE);
 }
 
-Painter::Texture Painter::Upload(const Bitmap& bitmap) {
+Renderer::Texture Renderer::Upload(const Bitmap& bitmap) {
   if (bitmap.pixels.empty()) return {};
   TextureHandle handle(
-      SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+      SDL_CreateTexture(&sdl_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
   if (!handle) return {};
   SDL_UpdateTexture(handle.get(), nullptr, bitmap.pixels.data(), bitmap.Pitch());
   SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
   return {std::move(handle), bitmap.width, bitmap.height, bitmap.IsOpaque()};
 }
 
-const Bitmap& Painter::Decoded(const Sprite& sprite) {
+const Bitmap& Renderer::Decoded(const Sprite& sprite) {
   return decoded_.Get(&sprite, [&] {
     Bitmap bitmap = Bitmap::Decode(sprite.png);
     if (bitmap.pixels.empty()) Log::Error("The picture {} is damaged", sprite.path);
@@ -160,7 +157,7 @@ const Bitmap& Painter::Decoded(const Sprite& sprite) {
 }
 
 // Textures grow with the window, so their budgets are shares of one screen's worth of pixels.
-void Painter::TrimCaches() {
+void Renderer::TrimCaches() {
   const SDL_Rect screen = viewport_.ToPixels(kScreen);
   const std::size_t screenBytes = sizeof(Bitmap::Pixel) * screen.w * screen.h;
   sprites_.Trim(2 * screenBytes);

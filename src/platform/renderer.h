@@ -12,10 +12,10 @@
 #include "platform/sdl_handles.h"
 #include "platform/viewport.h"
 
-// A painter serves one size of target; a resized window takes a new one.
-class Painter {
+// A renderer serves one size of target; a resized window takes a new one.
+class Renderer {
  public:
-  explicit Painter(SDL_Renderer& renderer);
+  explicit Renderer(SDL_Renderer& sdl);
 
   // Brings the target up to date and gives the pixels that were redrawn: none when the list looks like the last.
   std::vector<SDL_Rect> Paint(const DrawList& list);
@@ -44,7 +44,7 @@ class Painter {
   const Bitmap& Decoded(const Sprite& sprite);
   void TrimCaches();
 
-  SDL_Renderer& renderer_;
+  SDL_Renderer& sdl_;
   const SDL_Rect target_;
   const Viewport viewport_;
   const bool keepsPixels_;  // A software target holds the last picture, so only what changed is redrawn.

@@ -1,0 +1,17 @@
+// The game as a whole: what the program and the playtest tool both start.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Game {
+
+inline constexpr char kTitle[] = "Lanternhold";
+
+// Why the game cannot run as it is installed, in words for the player; nothing when it can.
+std::optional<std::string> InstallationFault();
+
+// Makes every scene known to the engine.
+void RegisterScenes();
+
+}  // namespace Game
