@@ -25,7 +25,11 @@ void ReportUnplayable(const AudioClip& clip) { Log::Warning("Cannot play {}: {}"
 
 class MixerOutput : public Output {
  public:
-  MixerOutput() : opener_([this] { OpenDevice(); }) {}
+  MixerOutput()
+      : opener_([this] {
+          OpenDevice();
+          SDL_TLSCleanup();
+        }) {}
 
   ~MixerOutput() override {
     opener_.join();
