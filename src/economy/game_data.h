@@ -112,6 +112,7 @@ struct GameData {
 
  private:
   static void MakeCurrent(std::unique_ptr<GameData> game);
+  static void RestoreMissingBuildings();
   static void FixSaveData();
   static void AdjustDraw();
 };

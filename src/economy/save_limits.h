@@ -2,8 +2,6 @@
 // stalls.
 #pragma once
 
-struct GameData;
-
 namespace SaveLimits {
 
 inline constexpr int kLevel = 200;           // Of a building, a work line or a quest.
@@ -15,9 +13,7 @@ inline constexpr double kClock = 1e12;           // Either side of the game cloc
 inline constexpr float kFame = 1e6f;
 inline constexpr double kResAmount = 1e9;
 
-void Apply(GameData& game);
-
-// The same for GameData's static inventories.
-void ApplyToInventories();
+// To the current game and its inventories.
+void Apply();
 
 }  // namespace SaveLimits
