@@ -22,6 +22,9 @@ std::size_t SpaceAt(std::string_view text, End end) {
   if (text.empty()) return 0;
   const unsigned char byte = end == End::front ? text.front() : text.back();
   if (byte < 0x80) return byte == ' ' || (byte >= '\t' && byte <= '\r') ? 1 : 0;
+  // Chinese characters, the usual case, begin with a higher byte than any space.
+  const unsigned char lead = end == End::front || text.size() < 3 ? byte : text[text.size() - 3];
+  if (lead > 0xE3) return 0;
   for (const std::string_view space : kWideSpaces) {
     if (end == End::front ? text.starts_with(space) : text.ends_with(space)) return space.size();
   }
