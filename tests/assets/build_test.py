@@ -10,6 +10,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/assets"))
 
 from build import build
 from jobs import AssetError
+from typesetting import wrap
 
 SVG = '<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">{}</svg>'
 PARTS = """
@@ -66,7 +67,20 @@ class BuildTest(unittest.TestCase):
         self.assertEqual(self.build(), ["data/lang.csv"])
         self.assertFalse((self.built / "ui").exists())
 
+    def test_sets_a_guide_page_in_each_language_and_follows_its_pictures(self):
+        self.write("assets/guides/texts.csv", "序号,简中,繁中,英文\nhome.title,旅店,旅館,Inn\nhome.text,你好,您好,Hello\n")
+        self.write("assets/guides/diagrams.txt", "guide/home\n  picture town/inn 99 99 80; tile ui/gear 200 99 80\n")
+        pages = ["guide/home.png", "guide/home_en.png", "guide/home_zht.png"]
+        self.assertEqual(self.build(), sorted(OUTPUTS + pages))
+        self.assertEqual(self.png_size("guide/home_en.png"), (624, 720))
+        before = {(self.built / page).read_bytes() for page in pages}
+
+        self.write("assets/parts/all.svg", SVG.format(PARTS.format(30)))
+        self.build()
+        self.assertEqual(len(before | {(self.built / page).read_bytes() for page in pages}), 6)
+
     def test_names_the_place_of_each_fault_until_it_is_mended(self):
+        self.write("assets/guides/texts.csv", "序号,简中,繁中,英文\n")
         self.build()
         faults = [
             ("icons/bad.txt", "\nx no-such gold", "bad.txt:2: unknown glyph 'no-such'"),
@@ -76,6 +90,9 @@ class BuildTest(unittest.TestCase):
             ("icons/bad.txt", "../x cog gold", "bad.txt:1: '../x.png' is not a plain path"),
             ("pictures/bad.svg", SVG.format('<use href="#roof"/>'), "bad.svg: unknown part 'roof'"),
             ("pictures/bad.svg", SVG.format("<g>"), "bad.svg: rsvg-convert failed"),
+            ("guides/bad.txt", "x\n picture town/mill 1 1 9", "bad.txt:2: unknown picture 'town/mill'"),
+            ("guides/bad.txt", "x\n box 1 1 9 9; arrow 1 1", "bad.txt:2: expected 'arrow x1 y1"),
+            ("guides/bad.txt", "x\n box 1 1 9 9", "bad.txt:1: unknown text 'x.title'"),
             ("sounds/bad.txt", "x 0.2", "bad.txt:1: expected"),
             ("music/bad.abc", "X:1\nM:4/4\nL:1/4\nK:C\nCDEF|GAB|cdef|\n", "bad.abc: .*Bar 1 has 3"),
         ]
@@ -85,6 +102,16 @@ class BuildTest(unittest.TestCase):
                 self.assertRaisesRegex(AssetError, message, self.build)
                 self.assertRaisesRegex(AssetError, message, self.build)
             (self.root / "assets" / name).unlink()
+
+
+class WrapTest(unittest.TestCase):
+    def test_keeps_words_whole_and_punctuation_off_the_start_of_a_line(self):
+        self.assertEqual(wrap("open the chest", 10, 50, 2), ["open the", "chest"])
+        self.assertEqual(wrap("打开宝箱。好", 10, 40, 2), ["打开宝", "箱。好"])
+
+    def test_refuses_text_that_does_not_fit(self):
+        for text in ("one two three four five", "Lanternholders"):
+            self.assertRaisesRegex(AssetError, "too long", wrap, text, 10, 50, 2)
 
 
 if __name__ == "__main__":

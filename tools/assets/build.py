@@ -12,6 +12,7 @@ from functools import partial
 from pathlib import Path, PurePosixPath
 from typing import Iterator
 
+import guides
 import pictures
 import sounds
 from jobs import AssetError, Job, fingerprint
@@ -29,10 +30,11 @@ def table_jobs(root: Path) -> Iterator[Job]:
 def all_jobs(root: Path) -> Iterator[Job]:
     """The slowest kinds come first, so that no worker is left alone with one at the end."""
     parts = pictures.Library(root, ICON_SET)
+    art = [*pictures.drawing_jobs(root, parts), *pictures.icon_jobs(root, parts)]
     yield from sounds.music_jobs(root)
     yield from sounds.effect_jobs(root)
-    yield from pictures.drawing_jobs(root, parts)
-    yield from pictures.icon_jobs(root, parts)
+    yield from guides.guide_jobs(root, parts, art)
+    yield from art
     yield from table_jobs(root)
 
 

@@ -3,6 +3,7 @@
 import json
 import re
 import xml.etree.ElementTree as ElementTree
+from dataclasses import dataclass
 from functools import partial
 from pathlib import Path
 from typing import Iterator
@@ -18,6 +19,11 @@ REFERENCE = re.compile(r'(?:href="|url\()#([^")]+)')
 DEFINITION = re.compile(r'\sid="([^"]+)"')
 
 ElementTree.register_namespace("", SVG_NAMESPACE)
+
+
+@dataclass(frozen=True)
+class Picture(Job):
+    svg: str  # Complete in itself, so that a guide page can show it.
 
 
 class Library:
@@ -80,20 +86,20 @@ class Library:
         return f'{use} {ICON_OUTLINE}/>{use} fill="url(#{gradient})"/>'
 
 
-def picture_job(path: str, origin: str, svg: str, parts: Library) -> Job:
+def picture_job(path: str, origin: str, svg: str, parts: Library) -> Picture:
     """The job that renders a drawing, at the size its width and height give, to the resource path."""
     try:
         svg = parts.complete(svg)
     except AssetError as error:
         raise AssetError(f"{origin}: {error}") from None
-    return Job(f"{path}.png", origin, fingerprint(svg), partial(_render, svg))
+    return Picture(f"{path}.png", origin, fingerprint(svg), partial(_render, svg), svg)
 
 
 def _render(svg: str, file: Path) -> None:
     run("rsvg-convert", "--output", file, stdin=svg)
 
 
-def icon_jobs(root: Path, parts: Library) -> Iterator[Job]:
+def icon_jobs(root: Path, parts: Library) -> Iterator[Picture]:
     for origin, line in recipe_lines(root, "assets/icons/*.txt"):
         if len(line.split()) != 3:
             raise AssetError(f"{origin}: expected 'resource/path glyph gradient'")
@@ -105,7 +111,7 @@ def icon_jobs(root: Path, parts: Library) -> Iterator[Job]:
         yield picture_job(path, origin, svg, parts)
 
 
-def drawing_jobs(root: Path, parts: Library) -> Iterator[Job]:
+def drawing_jobs(root: Path, parts: Library) -> Iterator[Picture]:
     folder = root / "assets/pictures"
     for file in sorted(folder.rglob("*.svg")):
         path = file.relative_to(folder).with_suffix("").as_posix()
