@@ -7,6 +7,8 @@
 #include "platform/resources.h"
 #include "platform/typeface.h"
 #include "tables/scene_names.h"
+#include "town/game_main.h"
+#include "town/test_scene.h"
 
 namespace Game {
 namespace {
@@ -38,7 +40,8 @@ std::optional<std::string> InstallationFault() {
 
 void RegisterScenes() {
   Scene::Register(SceneName::kOpening, BuildBareOpening);
-  Scene::Register(SceneName::kTown, [](Scene&) {});
+  Scene::Register(SceneName::kTown, GameMain::BuildScene);
+  Scene::Register(SceneName::kTest, BuildTestScene);
 }
 
 }  // namespace Game

@@ -14,6 +14,17 @@ class SceneController : public Component {
   // land on the world behind it.
   virtual void DelayReleaseCtrl();
 
+  // A rewarded video was found ready; else the seconds until the next time of asking.
+  bool advReady = false;
+  float timer = -1;
+
+  // After a video was watched: asks again in the next frame.
+  void ForgetVideo();
+
+ protected:
+  // Every frame.
+  void PollVideo(int retrySeconds);
+
  private:
   Sequence DelayRelease();
 };

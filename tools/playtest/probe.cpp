@@ -1,8 +1,10 @@
 #include "playtest/probe.h"
 
+#include "economy/game_data.h"
 #include "options/game_option.h"
 #include "shell/control_manager.h"
 #include "shell/dialog.h"
+#include "town/game_main.h"
 
 namespace Probe {
 
@@ -14,14 +16,19 @@ std::vector<std::string> Dialogs() {
   return names;
 }
 
-std::optional<std::string> GameJson() { return std::nullopt; }
+std::optional<std::string> GameJson() {
+  if (!GameData::main) return std::nullopt;
+  return GameData::SaveText();
+}
 
 std::optional<std::string> BattleJson() { return std::nullopt; }
 
 void ForgetRun() {
   ControlManager::Clear();
   Dialog::Init();
+  GameMain::firstStart = true;
   GameOption::main.reset();
+  GameData::main.reset();
 }
 
 }  // namespace Probe
