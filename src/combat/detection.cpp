@@ -1,10 +1,10 @@
 #include "combat/detection.h"
 
-#include "combat/draw.h"
 #include "combat/interaction.h"
 #include "combat/monster.h"
 #include "combat/stage.h"
 #include "combat/word.h"
+#include "economy/chance.h"
 
 namespace Detection {
 namespace {
@@ -18,7 +18,7 @@ MapData::Cells Undetected(bool (*qualifies)(const Cell&)) {
 
 void Spend(int points, MapData::Cells candidates) {
   for (; points >= 1 && !candidates.empty(); --points) {
-    Cell* cell = DrawFrom(candidates);
+    Cell* cell = Chance::Pick(candidates);
     cell->detect = true;
     std::erase(candidates, cell);
   }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "combat/draw.h"
 #include "combat/interaction.h"
+#include "economy/chance.h"
 #include "platform/log.h"
 #include "tables/ids.h"
 #include "tables/monster_helper.h"
@@ -14,6 +14,7 @@
 namespace EndlessFloor {
 namespace {
 
+using Chance::Between;
 using MonsterHelper::MonsterData;
 using StageHelper::StageData;
 using Ids = std::vector<std::string>;
@@ -41,8 +42,6 @@ struct CostCurve {
 constexpr CostCurve kSupplyCost{0.05f, 6, 0.03f};
 constexpr CostCurve kSanityCost{0.04f, 4.8f, 0.025f};
 
-int Between(int lowest, int highest) { return Random::Int(lowest, highest + 1); }
-
 float DrawCost(int floorIndex, CostCurve curve) {
   const float depth = static_cast<float>(floorIndex) + static_cast<float>(Between(-5, 4));
   if (floorIndex < kCostKnee) return std::max(0.0f, depth * curve.slope);
@@ -50,12 +49,12 @@ float DrawCost(int floorIndex, CostCurve curve) {
 }
 
 // Adds `count` picks to `picks` and gives how many it made: none when there is no candidate.
-int Pick(const Ids& candidates, int count, const char* what, DictInt& picks) {
+int AddPicks(const Ids& candidates, int count, const char* what, DictInt& picks) {
   if (candidates.empty() && count > 0) {
     Log::Error("the tables have no {} for the endless stage", what);
     return 0;
   }
-  for (int i = 0; i < count; ++i) ++picks[DrawFrom(candidates)];
+  for (int i = 0; i < count; ++i) ++picks[Chance::Pick(candidates)];
   return count;
 }
 
@@ -72,7 +71,7 @@ Ids MonsterIds(Accepts accepts) {
 // Writes the picks to `infos` and gives how many of the `toKill` the floor can ask for.
 int PickMonsters(const Ids& candidates, int count, int toKill, const char* what, std::string& infos) {
   DictInt picks;
-  const int picked = Pick(candidates, count, what, picks);
+  const int picked = AddPicks(candidates, count, what, picks);
   infos = Util::Dict2StringInt(picks);
   return std::min(toKill, picked);
 }
@@ -110,9 +109,9 @@ void AddInteractions(StageData& floor, int floorIndex) {
     if (!id.empty() && !has(kTrapMark) && !has(kChestMark) && !has(kExit) && !has(kCampMark)) others.push_back(id);
   }
   DictInt picks{{kExit, 1}};
-  Pick(traps, Between(1, 4), "trap", picks);
-  Pick(chests, Between(1, 3), "chest", picks);
-  Pick(others, Between(0, 3), "other object", picks);
+  AddPicks(traps, Between(1, 4), "trap", picks);
+  AddPicks(chests, Between(1, 3), "chest", picks);
+  AddPicks(others, Between(0, 3), "other object", picks);
   if (floorIndex % kCycle == kCampIndex) picks[kAbandonedCamp] = 1;
   floor.strInteractions = Util::Dict2StringInt(picks);
 }

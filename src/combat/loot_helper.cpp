@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "combat/battle_host.h"
-#include "combat/draw.h"
 #include "combat/scene_transfer.h"
 #include "combat/team.h"
+#include "economy/chance.h"
 #include "economy/game_data.h"
 #include "economy/storage.h"
 #include "platform/log.h"
@@ -41,7 +41,7 @@ bool IsKnownInTown(const std::string& blueprint) {
 
 // The darker it is, the likelier a find is doubled.
 bool IsDoubledByDarkness() {
-  return BattleHost::InExpedition() && Team::main && Random::Float(0, 1) > Team::main->light / Team::GetLightMax();
+  return BattleHost::InExpedition() && Team::main && Chance::Roll() > Team::main->light / Team::GetLightMax();
 }
 
 // The number, from 1, of the main stage whose monsters come closest to this level.
@@ -66,7 +66,7 @@ void RollBoxItem(int stage, int boxRare, DictInt& loot) {
       });
   if (candidates.empty()) return;
 
-  const auto res = DrawFrom(candidates);
+  const auto res = Chance::Pick(candidates);
   std::string id = res->id;
   int count = 1;
   if (wantsBlueprint && (loot.contains(id) || SceneTransfer::dictItemsTakeBack.contains(id) || IsKnownInTown(id))) {
@@ -108,7 +108,7 @@ RecordPtr<ResData> PickByRarity(const Resources& candidates, int chestRare) {
     if (!RollsRarity(rare)) continue;
     Resources group = candidates;
     std::erase_if(group, [rare](const auto& res) { return res->rare != rare; });
-    if (!group.empty()) return DrawFrom(group);
+    if (!group.empty()) return Chance::Pick(group);
   }
   return nullptr;
 }
@@ -131,7 +131,7 @@ DictInt EquipmentChest(int chestRare) {
   for (int pick = 0; pick < kChestPicks && chestRare >= 1; ++pick) {
     const auto& candidates = pick < kRareMaterialPicks ? otherItems : batchItems;
     if (candidates.empty()) continue;
-    const auto item = DrawFrom(candidates);
+    const auto item = Chance::Pick(candidates);
     int rare = chestRare;
     while (!RollsRarity(rare)) --rare;
     ++loot[rare > item->rare ? Util::WithLevel(item->id, rare - item->rare) : item->id];
@@ -172,7 +172,7 @@ DictInt GetBoxLoot(int levelInput, int boxRare, const std::string& /*stageId*/) 
   const int stage = EstimateStage(levelInput);
   DictInt loot;
   for (int roll = 0; roll < 2 * boxRare + 1; ++roll) RollBoxItem(stage, boxRare, loot);
-  if (BattleHost::InExpedition() && Random::Float(0, 1) > 1 - static_cast<float>(stage) / 240) {
+  if (BattleHost::InExpedition() && Chance::Roll() > 1 - static_cast<float>(stage) / 240) {
     loot[Res::kBlueprintFragment] += Random::Int(1, 4);
   }
   return loot;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "combat/draw.h"
 #include "combat/fight.h"
 #include "combat/word.h"
+#include "economy/chance.h"
 #include "tables/numbers.h"
 #include "tables/util.h"
 
@@ -45,7 +45,7 @@ void WildFrenzy(const Hit& hit) {
 
 void AbnormalBlow(const Hit& hit) {
   constexpr std::array<const char*, 3> kAilments{Word::kPoison, Word::kBurning, Word::kBleeding};
-  hit.Inflict(DrawFrom(kAilments), 3);
+  hit.Inflict(Chance::Pick(kAilments), 3);
 }
 
 void FreezingBlow(const Hit& hit) {
@@ -56,7 +56,7 @@ void FreezingBlow(const Hit& hit) {
 void StunningBlow(const Hit& hit) {
   if (!Util::RandomRate(std::min(0.5f, 0.03f * hit.Levels()))) return;
   if (hit.ByMonster()) {
-    DrawFrom(hit.party.listHeros)->AddBuff(Buff::Of(Word::kStun, 1, 2));
+    Chance::Pick(hit.party.listHeros)->AddBuff(Buff::Of(Word::kStun, 1, 2));
   } else if (hit.target.IsMonster() && !hit.target.HasWord(Word::kStunResist)) {
     hit.target.AddBuff(Buff::Of(Word::kStun, 1, static_cast<const Monster&>(hit.target).IsRanged() ? 3 : 2));
   }

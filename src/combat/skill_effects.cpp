@@ -7,9 +7,9 @@
 #include "combat/battle_host.h"
 #include "combat/casting.h"
 #include "combat/detection.h"
-#include "combat/draw.h"
 #include "combat/skill_id.h"
 #include "combat/word.h"
+#include "economy/chance.h"
 #include "economy/game_data.h"
 #include "platform/log.h"
 #include "tables/numbers.h"
@@ -84,7 +84,7 @@ void UselessPotion(Cast c) {
   constexpr auto kWords = std::to_array<const char*>(
       {Word::kAbnormalResist, Word::kDodge, Word::kAccuracy, Word::kCrit, Word::kHardness, Word::kMagicResist,
        Word::kSurvival, Word::kCalmingIncense, Word::kMagicLight, Word::kReceivedHealingUp, Word::kTeaching});
-  const char* word = DrawFrom(kWords);
+  const char* word = Chance::Pick(kWords);
   const int cleared = Saturating::Add(GameData::main->stageDone, 1);
   c.OnCaster(word, Random::Int(cleared / 30 + 1, cleared / 10 + 2), c.int1);
 }

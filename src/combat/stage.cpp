@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "combat/draw.h"
 #include "combat/interaction.h"
 #include "combat/monster.h"
+#include "economy/chance.h"
 #include "options/json.h"
 #include "platform/log.h"
 #include "tables/util.h"
@@ -67,7 +67,7 @@ class Populator {
     if (count > room) Log::Error("stage {}: room for only {} of {} {}", sd_.id, room, count, id);
     MapData::Cells cells;
     while (std::ssize(cells) < std::min(count, room)) {
-      cells.push_back(DrawFrom(free_));
+      cells.push_back(Chance::Pick(free_));
       std::erase(free_, cells.back());
     }
     return cells;
@@ -107,7 +107,7 @@ MapData::Cells StartCandidates(MapData& map) {
 }
 
 void OpenStart(MapData& map) {
-  Cell& start = *DrawFrom(StartCandidates(map));
+  Cell& start = *Chance::Pick(StartCandidates(map));
   map.startX = start.x;
   map.startY = start.y;
   start.fogState = FogState::opened;
