@@ -41,6 +41,18 @@ std::optional<std::int64_t> WholeNumber(const Value& value) {
   return static_cast<std::int64_t>(number);
 }
 
+// An object's keys are constant, so when it grows by itself it copies every member, however deep, instead of moving it.
+Value& AddMember(Value& parent, const char* name) {
+  auto& members = parent.get_ref<Value::object_t&>();
+  if (members.size() == members.capacity()) {
+    Value::object_t larger;
+    larger.reserve(2 * members.size() + 8);
+    for (auto& [key, value] : members) larger.emplace_back(key, std::move(value));
+    members.swap(larger);
+  }
+  return members[name];
+}
+
 }  // namespace
 
 std::optional<Document> Document::Parse(std::string_view text) {
@@ -178,7 +190,7 @@ std::optional<Archive> Archive::Member(const char* name) {
   Archive member = Child();
   member.name_ = name;
   if (out_) {
-    member.out_ = &(*out_)[name];
+    member.out_ = &AddMember(*out_, name);
     return member;
   }
   const auto found = in_->find(name);
