@@ -15,28 +15,32 @@ class PaintCache {
   template <class Make>
   const Value& Get(const Key& key, Make make) {
     auto entry = entries_.find(key);
-    if (entry == entries_.end()) {
-      entry = entries_.emplace(key, Entry{make()}).first;
-      bytes_ += Cost(entry->second);
-    }
+    if (entry == entries_.end()) entry = entries_.emplace(key, Entry{make()}).first;
     entry->second.lastUse = round_;
     return entry->second.value;
   }
 
-  // Drops the longest unused until the rest fit. What was used since the last call stays, whatever its size.
+  // Counts as a use, if the key is there.
+  void Keep(const Key& key) {
+    if (const auto entry = entries_.find(key); entry != entries_.end()) entry->second.lastUse = round_;
+  }
+
+  // What was used since the last call stays. Of the rest, the most recently used stay as far as they fit the budget.
   void Trim(std::size_t budget) {
-    if (bytes_ > budget) {
-      std::vector<typename Entries::iterator> idle;
-      for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-        if (entry->second.lastUse != round_) idle.push_back(entry);
-      }
-      std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastUse > b->second.lastUse; });
-      for (; bytes_ > budget && !idle.empty(); idle.pop_back()) {
-        bytes_ -= Cost(idle.back()->second);
-        entries_.erase(idle.back());
-      }
+    std::vector<typename Entries::iterator> idle;
+    std::size_t bytes = 0;
+    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+      if (entry->second.lastUse == round_) continue;
+      idle.push_back(entry);
+      bytes += Cost(entry->second);
     }
     ++round_;
+    if (bytes <= budget) return;
+    std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastUse > b->second.lastUse; });
+    for (; bytes > budget; idle.pop_back()) {
+      bytes -= Cost(idle.back()->second);
+      entries_.erase(idle.back());
+    }
   }
 
  private:
@@ -52,6 +56,5 @@ class PaintCache {
   }
 
   Entries entries_;
-  std::size_t bytes_ = 0;
   std::uint64_t round_ = 0;
 };

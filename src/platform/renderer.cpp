@@ -1,5 +1,7 @@
 #include "platform/renderer.h"
 
+#include <utility>
+
 #include "platform/changed_regions.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -8,7 +10,9 @@
 namespace {
 
 // A larger sprite is left to the renderer to stretch.
-constexpr int kLargestTexture = 4096;
+constexpr int kLargestTexture = 8192;
+
+constexpr int kLargeSprite = 160;
 
 SDL_Rect TargetOf(SDL_Renderer& sdl) {
   SDL_Rect target{};
@@ -23,6 +27,12 @@ bool IsSoftware(SDL_Renderer& sdl) {
 }
 
 Uint8 Channel(float share) { return static_cast<Uint8>(std::clamp(Viewport::Snap(share * 255), 0, 255)); }
+
+Bitmap Decode(const Sprite& sprite) {
+  Bitmap bitmap = Bitmap::Decode(sprite.png);
+  if (bitmap.pixels.empty()) Log::Error("The picture {} is damaged", sprite.path);
+  return bitmap;
+}
 
 }  // namespace
 
@@ -66,16 +76,34 @@ void Renderer::PaintRegion(const DrawList& list, const SDL_Rect& region) {
 void Renderer::Draw(const DrawItem& item, const DrawSprite& what) {
   const SDL_Rect area = viewport_.ToPixels(item.rect);
   if (!what.sprite || SDL_RectEmpty(&area)) return;
-  const int width = std::min(area.w, kLargestTexture);
-  const int height = std::min(area.h, kLargestTexture);
-  const Texture& texture = sprites_.Get({what.sprite, width, height, what.border}, [&] {
-    const Bitmap& source = Decoded(*what.sprite);
-    const int border = Viewport::Snap(what.border);
-    const int newBorder = Viewport::Snap(what.border * viewport_.scale);
-    if (source.width == width && source.height == height && border == newBorder) return Upload(source);
-    return Upload(source.Resized(width, height, border, newBorder));
-  });
-  Copy(texture, nullptr, area, item.color, what.rotation);
+  const SizedSprite sized = Sized(item, what);
+  const Texture& texture = sprites_.Get(sized, [&] { return MakeTexture(sized); });
+  const SDL_Rect part{0, 0, std::min(area.w, texture.width), std::min(area.h, texture.height)};
+  Copy(texture, &part, area, item.color, what.rotation);
+}
+
+// Snapping makes a moving sprite a pixel larger or smaller in turn. A large one is made once, at the larger size, and
+// loses its last row or column when it must.
+Renderer::SizedSprite Renderer::Sized(const DrawItem& item, const DrawSprite& what) const {
+  const SDL_Rect area = viewport_.ToPixels(item.rect);
+  const bool isSteady = what.border == 0 && std::max(item.rect.w, item.rect.h) >= kLargeSprite;
+  const auto length = [&](int snapped, float units) {
+    const int roundedUp = Viewport::Snap(units * viewport_.scale + 0.499f);
+    return std::min(isSteady ? std::max(snapped, roundedUp) : snapped, kLargestTexture);
+  };
+  return {what.sprite, length(area.w, item.rect.w), length(area.h, item.rect.h), what.border};
+}
+
+Renderer::Texture Renderer::MakeTexture(const SizedSprite& sized) {
+  const auto decode = [&] { return Decode(*sized.sprite); };
+  resizedNow_.insert(sized.sprite);
+  Bitmap bitmap = resizedBefore_.contains(sized.sprite) ? sources_.Get(sized.sprite, decode) : decode();
+  const int border = Viewport::Snap(sized.border);
+  const int newBorder = Viewport::Snap(sized.border * viewport_.scale);
+  if (bitmap.width != sized.width || bitmap.height != sized.height || border != newBorder) {
+    bitmap = bitmap.Resized(sized.width, sized.height, border, newBorder);
+  }
+  return Upload(bitmap);
 }
 
 // The pieces never overlap, so a translucent box shows no seams.
@@ -148,21 +176,17 @@ Renderer::Texture Renderer::Upload(const Bitmap& bitmap) {
   return {std::move(handle), bitmap.width, bitmap.height, bitmap.IsOpaque()};
 }
 
-const Bitmap& Renderer::Decoded(const Sprite& sprite) {
-  return decoded_.Get(&sprite, [&] {
-    Bitmap bitmap = Bitmap::Decode(sprite.png);
-    if (bitmap.pixels.empty()) Log::Error("The picture {} is damaged", sprite.path);
-    return bitmap;
-  });
-}
-
-// Textures grow with the window, so their budgets are shares of one screen's worth of pixels.
 void Renderer::TrimCaches() {
+  // A sprite outside the redrawn regions is still on screen.
+  for (const DrawItem& item : shown_) {
+    if (const auto* sprite = std::get_if<DrawSprite>(&item.what)) sprites_.Keep(Sized(item, *sprite));
+  }
+  // Textures grow with the window, so their budgets are shares of one screen's worth of pixels.
   const SDL_Rect screen = viewport_.ToPixels(kScreen);
   const std::size_t screenBytes = sizeof(Bitmap::Pixel) * screen.w * screen.h;
-  sprites_.Trim(2 * screenBytes);
+  sprites_.Trim(screenBytes);
   texts_.Trim(screenBytes / 2);
   corners_.Trim(screenBytes / 8);
-  // Sources are kept only to spare a sprite that is changing its size from being decoded in every frame.
-  decoded_.Trim(0);
+  sources_.Trim(0);
+  resizedBefore_ = std::exchange(resizedNow_, {});
 }

@@ -2,6 +2,8 @@
 // the picture is equally sharp with a GPU and without.
 #pragma once
 
+#include <compare>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -34,6 +36,15 @@ class Renderer {
     std::size_t Bytes() const { return sizeof(Bitmap::Pixel) * width * height; }
   };
 
+  struct SizedSprite {
+    const Sprite* sprite;
+    int width;
+    int height;
+    float border;
+
+    friend auto operator<=>(const SizedSprite&, const SizedSprite&) = default;
+  };
+
   void PaintRegion(const DrawList& list, const SDL_Rect& region);
   void Draw(const DrawItem& item, const DrawSprite& sprite);
   void Draw(const DrawItem& item, const DrawBox& box);
@@ -41,7 +52,8 @@ class Renderer {
   void Fill(const SDL_Rect& area, Color color);
   void Copy(const Texture& texture, const SDL_Rect* part, const SDL_Rect& area, Color tint, float rotation = 0);
   Texture Upload(const Bitmap& bitmap);
-  const Bitmap& Decoded(const Sprite& sprite);
+  SizedSprite Sized(const DrawItem& item, const DrawSprite& sprite) const;
+  Texture MakeTexture(const SizedSprite& sized);
   void TrimCaches();
 
   SDL_Renderer& sdl_;
@@ -51,8 +63,12 @@ class Renderer {
   bool isValid_ = false;
   DrawList shown_;
 
-  PaintCache<const Sprite*, Bitmap> decoded_;
-  PaintCache<std::tuple<const Sprite*, int, int, float>, Texture> sprites_;
+  // Sources are large, so only that of a sprite whose size changes from one picture to the next is kept.
+  std::set<const Sprite*> resizedNow_;
+  std::set<const Sprite*> resizedBefore_;
+  PaintCache<const Sprite*, Bitmap> sources_;
+
+  PaintCache<SizedSprite, Texture> sprites_;
   PaintCache<std::tuple<int, int, int>, Texture> corners_;
   PaintCache<std::tuple<std::string, float, float, bool, bool>, Texture> texts_;
 };

@@ -84,6 +84,24 @@ TEST(Renderer, SpritesAreScaledTintedAndTurnedAnticlockwise) {
   EXPECT_EQ(target.PixelAt(135, 20), 0x0000FF);
 }
 
+TEST(Renderer, ABackgroundIsDecodedOnceHoweverItScrollsAndWhateverElseIsRedrawn) {
+  Sprite sprite = TwoColourSprite();
+  Offscreen target(133, 237);
+  DrawList list{{{0, 0, 720, 2280}, kScreen, Colors::kWhite, DrawSprite{&sprite}}};
+  target.Draw(list);
+  sprite.png.clear();  // From now on, decoding it is an error.
+
+  const LogCapture log;
+  for (int frame = 0; frame < 20; ++frame) {
+    list[0].rect.y += 1.7f;
+    target.Draw(list);
+    list.push_back({{0, 0, 10, 5}, kScreen, Colors::kRed, DrawBox{}});
+    target.Draw(list);
+  }
+  EXPECT_EQ(log.problems.size(), 0);
+  EXPECT_EQ(target.PixelAt(60, 100), 0x0000FF);
+}
+
 TEST(Renderer, ADamagedPictureIsReportedAndLeftOut) {
   Sprite sprite = TwoColourSprite();
   sprite.png.resize(40);
@@ -169,7 +187,7 @@ TEST(PaintCache, DropsTheLongestUnusedButNeverWhatIsOnScreen) {
         return Bitmap{1, 2500, std::vector(2500, kRed)};
       });
     }
-    cache.Trim(25000);
+    cache.Trim(15000);
   };
   for (const char* keys : {"a", "b", "a", "c", "a", "b", "abxy", "abxy"}) frame(keys);
   EXPECT_EQ(made, "abcbxy");
