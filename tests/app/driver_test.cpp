@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "economy/game_data.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/node.h"
@@ -108,6 +109,18 @@ TEST_F(DriverTest, ABadCommandIsAnsweredWithAnErrorAndChangesNothing) {
     EXPECT_EQ(answer["scene"], "List");
   }
   EXPECT_EQ(Clock::Now(), start);
+}
+
+TEST_F(DriverTest, StateShowsTheUnsavedGameAndARestartLosesIt) {
+  GameData::Init();
+  GameData::main->money = 123;
+  EXPECT_EQ(Ask("state")["game"]["money"], 123);
+  EXPECT_EQ(saves.Read(GameData::kFileName), "");
+
+  Restart();
+  EXPECT_EQ(Scene::ActiveName(), SceneName::kOpening);
+  GameData::Init();
+  EXPECT_NE(Ask("state")["game"]["money"], 123);
 }
 
 TEST_F(DriverTest, LogGivesEachLineOnce) {
