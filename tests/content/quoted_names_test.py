@@ -68,6 +68,10 @@ class QuotedNames(unittest.TestCase):
         folders = "|".join({name.split("/")[0] for name in pictures if "/" in name})
         self.assert_exist(quoted(rf'"((?:{folders})/[\w/{{}}]*)"'), pictures)
 
+    def test_guide_pages_come_in_three_languages(self):
+        pages = [(path, page + end) for path, page in quoted(r'"(guide/\w+)"') for end in ("", "_zht", "_en")]
+        self.assert_exist(pages, resources(".png"))
+
     def test_music(self):
         tracks = [(path, f"{name}{n}") for path, name in quoted(r'"(audio/music/[a-z]+)"') for n in (1, 2, 3)]
         self.assert_exist(tracks, resources(".ogg"))
