@@ -1,5 +1,6 @@
 #include "town/game_main.h"
 
+#include "combat/stage.h"
 #include "economy/class_store.h"
 #include "economy/game_data.h"
 #include "economy/salary.h"
@@ -27,6 +28,8 @@ constexpr int kVideoPollSeconds = 20;
 
 void GameMain::SetUp() {
   main = this;
+  // Or the hero cards would go on counting the last floor's words.
+  Stage::currentStage = nullptr;
   GameData::Init();
   Tables::LoadAll();
   if (std::exchange(firstStart, false)) {
