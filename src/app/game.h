@@ -11,7 +11,7 @@ inline constexpr char kTitle[] = "Lanternhold";
 // Why the game cannot run as it is installed, in words for the player; nothing when it can.
 std::optional<std::string> InstallationFault();
 
-// Makes every scene known to the engine.
+// Makes every scene known to the engine, and installs the stand-in for the ad services.
 void RegisterScenes();
 
 }  // namespace Game

@@ -3,7 +3,7 @@
 //   TEST_F(SceneTest, Example) {
 //     saves.Write("gamesave.save", text);  // Anything that must come before the game starts.
 //     Start();
-//     Tap("ClickStart");
+//     PassOpening();
 //     EXPECT_EQ(Scene::ActiveName(), "MainScene");
 //   }
 //

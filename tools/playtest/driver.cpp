@@ -78,6 +78,13 @@ void Driver::Restart() {
   Start();
 }
 
+void Driver::PassOpening() {
+  StepUntil([this] { return Has("goTextPrompt"); });
+  TapAt(kScreen.Centre());
+  StepUntil([] { return Scene::ActiveName() == SceneName::kTown; });
+  Step();
+}
+
 void Driver::UseServer(const std::string& url) {
   platform::Settings().server = url;
   Http::Install(NewPacedClient(1.0f / kFramesPerSecond));

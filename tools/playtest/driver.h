@@ -2,8 +2,8 @@
 //
 //   Driver game({.saveDir = folder});
 //   game.Start();
-//   game.Tap("ClickStart");
-//   game.StepUntil([] { return Scene::ActiveName() == "MainScene"; });
+//   game.PassOpening();
+//   game.Tap("ClickUI:stage");
 //
 // Points are the engine's: origin bottom left, y up. What cannot be done throws Driver::Failure.
 #pragma once
@@ -60,6 +60,9 @@ class Driver {
 
   // Quits without saving and starts again. The files, the keyring and the wall clock stay.
   void Restart();
+
+  // Sits through the intro, taps, and runs the town's first frame.
+  void PassOpening();
 
   // While a request is under way, a frame takes up to its length in real time.
   void UseServer(const std::string& url);

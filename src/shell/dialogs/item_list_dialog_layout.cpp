@@ -5,7 +5,7 @@
 void ItemListDialog::Lay(Node buttons) {
   Prompt(*this, Column({
                     Scroll(Column({
-                               Paragraph().Pad(0, Metrics::kSmallGap).LINK(goTextInfo),
+                               Paragraph().Tint(Palette::kGold).Pad(0, Metrics::kSmallGap).LINK(goTextInfo),
                                Column().Gap(Metrics::kSmallGap).LINK(goContent),
                            }))
                         .LINK(goScroll),

@@ -52,8 +52,7 @@ std::string EquipmentSlotCtrl::GetEquipSlotWord(const std::string& id) {
 }
 
 void EquipmentSlotCtrl::Build() {
-  Node pictures =
-      Stack({Picture().Tint(Palette::kDim.WithAlpha(0.6f)).LINK(goImageSlot), Picture().LINK(goImageEquip)});
+  Node pictures = Stack({Picture().LINK(goImageSlot), Picture().LINK(goImageEquip)});
   Compose(*this, Column({Framed(std::move(pictures), 80).LINK(goImageRare), Small().Centred().LINK(goTextEquipType)})
                      .Gap(2)
                      .Across(Align::centre));

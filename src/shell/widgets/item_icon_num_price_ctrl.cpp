@@ -17,8 +17,8 @@ void ItemIconNumPriceCtrl::Build() {
   });
   // The height is fixed, so that a tile which stops drawing does not move the others.
   Compose(*this, Card(Stack({
-                          content.Gap(3).Across(Align::centre).Along(Align::centre).LINK(goContent),
-                          Icon("quest", 34).Overlay().At(Anchor::kTopRight).Hidden().LINK(goQuestMark),
+                          content.Gap(3).Pad(0, 2).Across(Align::centre).LINK(goContent),
+                          Icon("quest1", 34).Overlay().At(Anchor::kTopRight).Hidden().LINK(goQuestMark),
                       }))
                      .Pad(Metrics::kSmallGap)
                      .MinWidth(Metrics::kItemIcon + 2 * Metrics::kSmallGap)

@@ -1,0 +1,62 @@
+#include "platform/ads.h"
+
+#include "engine/ui/pointer.h"
+#include "shell/control_manager.h"
+#include "shell/online/adv.h"
+#include "shell/shell_test.h"
+
+namespace {
+
+class FailingFirstService : public Ads::ShowService {
+ public:
+  bool IsReady(const std::string& placement) override { return placement == "rewardedVideo"; }
+  void Show(const std::string&, std::function<void(Ads::ShowResult)> onResult) override {
+    onResult(Ads::ShowResult::failed);
+  }
+};
+
+class AdsTest : public ShellTest {
+ public:
+  AdsTest() { ADV::Init(); }
+
+  void Play() {
+    ADV::Play([this] { ++rewards; });
+  }
+
+  int rewards = 0;
+};
+
+TEST_F(AdsTest, TheCardRewardsOnlyWhenWatchedToItsEnd) {
+  ASSERT_TRUE(ADV::IsReady());
+  Play();
+  StepSeconds(4.5f);
+  Tap("VideoCard/Hide");
+  StepSeconds(2);
+  EXPECT_EQ(rewards, 0);
+
+  Play();
+  StepSeconds(4.9f);
+  EXPECT_EQ(rewards, 0);
+  EXPECT_FALSE(ControlManager::controlable());
+  EXPECT_TRUE(Pointer::HitTest({1, 1}));
+  StepSeconds(6);
+  EXPECT_EQ(rewards, 1);
+  EXPECT_TRUE(ControlManager::controlable());
+}
+
+TEST_F(AdsTest, TheFirstServiceIsPreferredAndRewardsEvenAFailedShow) {
+  Ads::InstallFirst(std::make_shared<FailingFirstService>());
+  Play();
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(TopDialog(), "");
+}
+
+TEST_F(AdsTest, WithNoVideoThePlayerIsTold) {
+  Ads::InstallSecond(std::make_shared<Ads::VideoService>());
+  EXPECT_FALSE(ADV::IsReady());
+  Play();
+  EXPECT_EQ(TakeAlert(), "广告还没有准备好");
+  EXPECT_EQ(rewards, 0);
+}
+
+}  // namespace
