@@ -3,6 +3,7 @@
 #include <span>
 
 #include "tables/ids.h"
+#include "town/buildings/dialog_speed_up.h"
 #include "town/market/dialog_market.h"
 #include "town/options/dialog_option.h"
 #include "town/town_ids.h"
@@ -39,6 +40,7 @@ void Enter(std::span<const Entrance> entrances, const std::string& id) {
 void AddTo(Object& canvas) {
   canvas.Instantiate<DialogMarket>();
   canvas.Instantiate<DialogOption>();
+  canvas.Instantiate<DialogSpeedUp>();
 }
 
 void OpenForBuilding(const std::string& tapId) { Enter(kBuildings, tapId); }
