@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "engine/scene.h"
+#include "expedition/battle_main.h"
 #include "platform/files.h"
 #include "platform/resources.h"
 #include "platform/typeface.h"
@@ -26,6 +27,7 @@ void RegisterScenes() {
   InstallStandInAds();
   Scene::Register(SceneName::kOpening, OpenMain::BuildScene);
   Scene::Register(SceneName::kTown, GameMain::BuildScene);
+  Scene::Register(SceneName::kExpedition, BattleMain::BuildScene);
   Scene::Register(SceneName::kTest, BuildTestScene);
 }
 

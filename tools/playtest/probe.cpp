@@ -1,9 +1,13 @@
 #include "playtest/probe.h"
 
+#include "combat/battle_data.h"
 #include "economy/game_data.h"
+#include "engine/scene.h"
+#include "expedition/battle_main.h"
 #include "options/game_option.h"
 #include "shell/control_manager.h"
 #include "shell/dialog.h"
+#include "tables/scene_names.h"
 #include "town/game_main.h"
 
 namespace Probe {
@@ -21,7 +25,10 @@ std::optional<std::string> GameJson() {
   return GameData::SaveText();
 }
 
-std::optional<std::string> BattleJson() { return std::nullopt; }
+std::optional<std::string> BattleJson() {
+  if (!Scene::Exists() || Scene::ActiveName() != SceneName::kExpedition || !BattleMain::main) return std::nullopt;
+  return BattleData::Capture(BattleMain::main->floorIndex, BattleMain::main->totalLeftEnemy).ToJson().Text();
+}
 
 void ForgetRun() {
   ControlManager::Clear();

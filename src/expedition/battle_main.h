@@ -1,0 +1,207 @@
+// The expedition's controller: builds the floors of a stage, turns taps into turns, and settles how the run ends.
+//
+// One class over topic files: battle_main.cpp (set-up and the frame), _floors (the floor list and floor changes),
+// _snapshot (leaving and resuming), _input (taps, presses, the camera), _fog (opening cells and ambushes), _turn (the
+// turn cycle, supplies and deaths), _interactions, _skills (aiming a skill), _outcomes (endings and rewards) and
+// _layout (the scene). The views draw from its fields and call the hooks under "What the views call".
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "combat/battle_host.h"
+#include "combat/hero.h"
+#include "combat/map_data.h"
+#include "combat/monster.h"
+#include "combat/skill.h"
+#include "expedition/battle_views.h"
+#include "platform/geometry.h"
+#include "shell/dialogs/dialog_alert.h"
+#include "shell/dialogs/dialog_confirm.h"
+#include "shell/dialogs/dialog_gain.h"
+#include "shell/scene_controller.h"
+#include "tables/stage_helper.h"
+
+class Label;
+class Node;
+class Scene;
+struct Interaction;
+
+class BattleMain : public SceneController,
+                   public BattleHost,
+                   public DialogGain::IDialogGainHandler,
+                   public DialogConfirm::IDialogConfirmYesHandler,
+                   public DialogAlert::IDialogAlertOK {
+ public:
+  static inline Handle<BattleMain> main;
+
+  static void BuildScene(Scene& scene);
+
+  explicit BattleMain(std::unique_ptr<BattleViews> views = nullptr);
+  ~BattleMain() override;
+
+  // --- What the views call and read.
+
+  // The party panel's skill button (the button has already refused a skill that cannot be cast).
+  void BeginCastSkill(const std::shared_ptr<Hero>& hero, const std::shared_ptr<Skill>& skill);
+  // Whether the cell's block shows the target mark of the skill being aimed.
+  bool IsMasked(const MapData::MapUnit& cell) const;
+  // The block of a cell of the current floor; null between floors.
+  Object* BlockOf(const MapData::MapUnit& cell) const;
+  bool IsFinalFloor() const;
+  int GetBigStageId() const;
+
+  // Buttons of the scene.
+  void TempLeave();
+  void ForceBackTown();
+  void ShowGuide();
+
+  // --- Floors (battle_main_floors.cpp).
+
+  void InitTeam();
+  void InitStage();
+  void AddStageData(const std::string& stageId);
+  void NextSubStage();
+
+  // --- Snapshot (battle_main_snapshot.cpp).
+
+  void SaveBattleData();
+  // False when the stored snapshot cannot be played on; it is then dropped.
+  bool LoadBattleData();
+  void ClearBattleData();
+
+  // --- Input (battle_main_input.cpp).
+
+  void ClickMapUnit(int x, int y);
+  void HoldMapUnit(int x, int y);
+  void FixCameraPosition();
+  void CheckGuide();
+  void DelayReleaseCtrl() override;
+  void MakeEnemyFull();
+
+  // --- Fog (battle_main_fog.cpp).
+
+  void OpenBlock(MapData::MapUnit& u);
+  void ClearFog(MapData::MapUnit& mu);
+  void RefreshWatch();
+
+  // --- Turn (battle_main_turn.cpp).
+
+  void TurnOver();
+  void PlayerTurn();
+  void DecFood();
+  void DecLight();
+  void DecSan();
+  void CheckMonsterDead();
+  void CheckTeamDead();
+
+  // --- Interactions (battle_main_interactions.cpp).
+
+  void Interact(MapData::MapUnit& cell);
+
+  // --- Skills (battle_main_skills.cpp).
+
+  void ShowMaskMelee();
+  void ShowMaskRange();
+  void ClearMask();
+  // Ends the selection: the mark, the hint and the held skill.
+  void CancelSkill();
+
+  // --- Outcomes (battle_main_outcomes.cpp).
+
+  void Win();
+  void GameOver();
+  void DoInfiniteBack();
+  void InfiniteStageDone(bool byScroll);
+  void BackTown(int scrollLevel) override;
+  void OnYes(const std::string& callId) override;
+  void OnOk() override;
+  void LootRes(const std::string& resId, int num, const MapData::MapUnit& cell);
+  int GetStars() const;
+  // The tickets that the near-death dialog asks for a revival.
+  int GetReviveTicketCost() const;
+  // Once the run has an ending, no turn goes on and the leave and retreat buttons do nothing.
+  bool HasOutcome() const { return outcome_; }
+  bool IsChangingFloor() const { return changingFloor_; }
+
+  // --- What the combat rules call (BattleHost).
+
+  void FlyText(const BattleObject& bo, const std::string& text, Color color) override;
+  void ShakeMonster(const Monster& monster) override;
+  void ShowMonsterAttack(const Monster& monster) override;
+  void CoverMonster(const Monster& monster, const std::string& spriteId) override;
+  void ShowSkillBanner(const std::string& skillId) override;
+  bool IsAutoAdjustMonsterWordLevel() const override { return isAutoAdjustMonsterWordLevel; }
+
+  void Start() override;
+  void Update() override;
+
+  // --- State.
+
+  Handle<Label> goTextFloor;
+  bool isAutoAdjustMonsterWordLevel = false;
+  bool isInfiniteStage = false;
+  std::vector<std::shared_ptr<const StageHelper::StageData>> listStageDatas;
+  int floorIndex = -1;
+
+  bool bPressing = false;
+  Handle<Object> goBlockHolding;
+  Vec2 vStart;
+  Vec2 vCameraStart;
+  double pressTime = 0;
+
+  bool bSelectingTarget = false;
+  Handle<Object> mask;
+  int totalLeftEnemy = 0;
+  bool bWin = false;
+  bool bHome = false;
+  std::vector<std::shared_ptr<Monster>> listMonsterSneakAttack;
+  std::shared_ptr<Hero> heroHolding;
+  std::shared_ptr<Skill> skillHolding;
+  std::unordered_map<const BattleObject*, int> dictFlyText;
+  bool bKaihuangWin = false;
+  bool infByScroll = false;
+
+  BattleViews& Views() const { return *views_; }
+
+ private:
+  void SetUp();
+  Node TopBar();
+  void UpdateMask();
+  void ReadTouches();
+  // The snapshot could not be played on: back to town, with the player told.
+  void DropBrokenSnapshot();
+  Sequence TellSnapshotLost();
+  void OnOK(const std::string& id) override;
+
+  Sequence BeginNextSubStage();
+  Sequence BeginSubStageLoad();
+  Sequence LayBlocks();
+  Sequence HideBlocks();
+  void ShowFloorLabel();
+  void ShowMapType(const std::string& mapType);
+  std::string ChooseMapType() const;
+  void FinishFloorChange();
+  Sequence EnemyAttack();
+  Sequence WaitAnimator(bool over);
+  Sequence DoFlyText(Vec2 position, std::string text, Color color, bool crt, float delay);
+  Sequence DelayRelease(int lockEpoch);
+
+  // A floor change drops every lock step held before it; a dialog's delayed release from before then is void.
+  void TakeFloorLock();
+  void PlaceChests();
+  bool BeginOutcome();
+  Object* BlockOfMonster(const Monster& monster) const;
+  Vec2 ScreenPointOf(const MapData::MapUnit& cell) const;
+
+  std::unique_ptr<BattleViews> views_;
+  std::vector<Handle<Object>> blocks_;  // By the cell's index on the current floor.
+  std::vector<bool> showMask_;
+  Handle<Object> goWorld_;
+  std::string groundSprite_;
+  bool changingFloor_ = false;
+  bool outcome_ = false;
+  int lockEpoch_ = 0;
+};

@@ -1,0 +1,50 @@
+// The expedition scene: the floor in the world, the bar at the top, the dark strip behind the party panel and the
+// dialogs. The views add their own pieces.
+
+#include "engine/scene.h"
+#include "engine/ui/image.h"
+#include "expedition/battle_main.h"
+#include "expedition/cast_skill_hint.h"
+#include "expedition/dialog_gameover.h"
+#include "shell/common_dialogs.h"
+#include "shell/theme/theme.h"
+#include "tables/music_player.h"
+
+namespace {
+
+constexpr float kStripAlpha = 0.6f;
+
+}  // namespace
+
+void BattleMain::BuildScene(Scene& scene) {
+  BattleMain& controller = scene.Controllers().Instantiate<BattleMain>(BattleViews::Make());
+  controller.SetUp();
+  scene.Controllers().Instantiate<SoundHelper::MusicPlayer>();
+  controller.goWorld_ = &scene.World().AddChild("Floor");
+  Node()
+      .Name("maskContainer")
+      .Fill(Colors::kBlack.WithAlpha(kStripAlpha))
+      .CatchPointer()
+      .Size(kScreen.w, 280)
+      .At(Anchor::kBottom)
+      .LINK(controller.mask)
+      .Into(scene.Canvas());
+  controller.views_->AddTo(scene);
+  controller.TopBar().Into(scene.Canvas());
+  scene.Canvas().Instantiate<CastSkillHint>();
+  AddCommonDialogs(scene);
+  scene.Canvas().Instantiate<DialogGameover>();
+}
+
+Node BattleMain::TopBar() {
+  return Row({
+                 Outlined(Heading().OneLine()).LINK(goTextFloor).Grow(),
+                 Compact(QuietButton("exp_leave")).OnClick("TempLeave", [this] { TempLeave(); }),
+                 Compact(QuietButton("exp_retreat")).OnClick("ForceBackTown", [this] { ForceBackTown(); }),
+             })
+      .Pad(Metrics::kMargin, 10)
+      .Width(kScreen.w)
+      .Fill(Palette::kInk.WithAlpha(0.85f))
+      .CatchPointer()
+      .At(Anchor::kTop);
+}

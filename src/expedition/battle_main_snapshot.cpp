@@ -1,0 +1,45 @@
+// Leaving an expedition half-way, and taking it up again.
+//
+// The game state keeps the snapshot as the text it was taken as, so a save during a resumed run stores it as it was.
+
+#include "combat/battle_data.h"
+#include "economy/game_data.h"
+#include "engine/scene.h"
+#include "expedition/battle_main.h"
+#include "platform/log.h"
+#include "tables/lang_helper.h"
+#include "tables/scene_names.h"
+
+void BattleMain::TempLeave() {
+  // Mid-change the floor is half laid or half gone, and after an ending there is nothing left to keep.
+  if (IsChangingFloor() || HasOutcome()) return;
+  DialogConfirm::main->Show(LangHelper::GetString("wd_leave_hint"), Weak([this] {
+                              SaveBattleData();
+                              Scene::Load(SceneName::kTown);
+                            }));
+}
+
+void BattleMain::SaveBattleData() {
+  GameData::main->battleData = BattleData::Capture(floorIndex, totalLeftEnemy).ToJson();
+  GameData::main->inbattle = true;
+  GameData::Save();
+}
+
+bool BattleMain::LoadBattleData() {
+  if (GameData::main->battleData.IsNull()) {
+    Log::Error("the game was in an expedition, but kept no snapshot of it");
+    return false;
+  }
+  const std::optional<BattleData> snapshot = BattleData::FromJson(GameData::main->battleData);
+  if (!snapshot) return false;
+  snapshot->Restore();
+  floorIndex = snapshot->floorIndex;
+  totalLeftEnemy = snapshot->totalLeftEnemy;
+  return true;
+}
+
+void BattleMain::ClearBattleData() {
+  GameData::main->inbattle = false;
+  GameData::main->battleData = {};
+  GameData::Save();
+}
