@@ -4,10 +4,10 @@
 
 #include "combat/stage.h"
 #include "options/json.h"
-#include "platform/random.h"
 #include "tables/equipment_helper.h"
 #include "tables/numbers.h"
 #include "tables/prop_helper.h"
+#include "tables/util.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ int GetStat(const Hero& hero, const char* stat, std::string MajorData::*grade, i
 
 }  // namespace
 
-Hero::Hero() : id(Random::NewGuid()) {}
+Hero::Hero() : id(Util::NewId()) {}
 
 int Hero::GetRealValue(std::string_view value, std::string_view prop, int level) {
   return PropHelper::GetStat(PropHelper::kHeroCurve, value, prop, level);

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "options/json.h"
-#include "platform/random.h"
+#include "tables/util.h"
 
-Interaction::Interaction(std::string tableId) : id(Random::NewGuid()), interactionId(std::move(tableId)) {}
+Interaction::Interaction(std::string tableId) : id(Util::NewId()), interactionId(std::move(tableId)) {}
 
 RecordPtr<InteractionHelper::InteractionData> Interaction::GetInteractionData() const {
   return InteractionHelper::GetInteractionData(interactionId);

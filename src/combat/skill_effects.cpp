@@ -90,8 +90,8 @@ void UselessPotion(Cast c) {
 }
 
 void Stimulant(Cast c) {
-  const int boost = 3 * c.level / 2 + 1;
-  const int turns = c.level / 2 + 3;
+  const int boost = Saturating::ToInt(1.5f * static_cast<float>(c.level) + 1);
+  const int turns = Saturating::ToInt(0.5f * static_cast<float>(c.level) + 3);
   c.OnEachHero(Word::kAtkpUp, boost, turns).OnEachHero(Word::kAtkmUp, boost, turns);
 }
 

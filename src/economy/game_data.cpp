@@ -7,7 +7,6 @@
 #include "options/player_files.h"
 #include "platform/clock.h"
 #include "platform/log.h"
-#include "platform/random.h"
 #include "platform/settings.h"
 #include "tables/util.h"
 
@@ -79,13 +78,12 @@ void AddLines(RecordList<WorkLine>& lines, int wanted, const WorkLine& idleLine)
 }  // namespace
 
 GameData::GameData()
-    : userid(Random::NewGuid()),
+    : userid(Util::NewId()),
       time(WallTime()),
       money(platform::Settings().startMoney),
       moneyAdv(platform::Settings().startTickets),
       lastSalaryDate(Clock::FormatDate(Clock::Now() - Clock::kSecondsPerDay)),
       listEquipmentInvented(std::begin(kStartingInventions), std::end(kStartingInventions)) {
-  std::erase(userid, '-');
   for (const auto& [id, name] : kBuildings) listBuildings.push_back(NewBuilding(id, name));
 }
 

@@ -84,6 +84,9 @@ float ConvertToThousand(float f);
 
 bool RandomRate(float rate);
 
+// A new globally unique id: 32 lower-case hexadecimal digits, without separators.
+std::string NewId();
+
 // The index of a weight, drawn in proportion; 0 for an empty list.
 int RandomList(const std::vector<float>& list);
 float RandomGaussian();

@@ -78,6 +78,12 @@ float ConvertToThousand(float f) { return std::trunc(f / 100) / 10; }
 
 bool RandomRate(float rate) { return Random::Float(0, 1) < rate; }
 
+std::string NewId() {
+  std::string id = Random::NewGuid();
+  std::erase(id, '-');
+  return id;
+}
+
 int RandomList(const std::vector<float>& list) {
   float sum = 0;
   for (const float weight : list) sum += weight;

@@ -92,6 +92,9 @@ TEST_F(Snapshots, KeepTheirMembersInOrder) {
   EXPECT_EQ(Keys(cells[12]["monster"]), unit + "monsterId level isElite isBoss");
   EXPECT_EQ(json["strItemTakeBack"], "金属:5|火炬:1");
   EXPECT_TRUE(json["stageData"].is_null());
+  for (const Value* id : {&hero["id"], &cells[0]["interaction"]["id"]}) {
+    EXPECT_THAT(id->get<std::string>(), testing::MatchesRegex("[0-9a-f]{32}"));
+  }
 }
 
 TEST_F(Snapshots, AFloorAndItsPartyComeBackUnchanged) {
