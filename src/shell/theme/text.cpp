@@ -28,6 +28,8 @@ Node Figure(std::string_view key) { return MakeText(key, {24, true}, Palette::kT
 
 Node Small(std::string_view key) { return MakeText(key, {Label::kLeastFontSize}, Palette::kText).OneLine(); }
 
+Node Overhead(std::string_view key) { return Outlined(MakeText(key, {28, true}, Palette::kText).OneLine()); }
+
 Node Fixed(Node label, std::string_view text) {
   return label.Set<Label>([text](Label& shown) { shown.SetText(text); });
 }

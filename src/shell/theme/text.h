@@ -17,5 +17,8 @@ Node Small(std::string_view key = {});      // The least size, on one line: coun
 // A text that is the same in every language: Fixed(Caption(), "Lv.").
 Node Fixed(Node label, std::string_view text);
 
+// Bold and outlined, for values over the world that are drawn at 0.7 of their size and must stay readable there.
+Node Overhead(std::string_view key = {});
+
 // Bold with an ink outline, for text over pictures: Outlined(Small()).
 Node Outlined(Node label);
