@@ -6,6 +6,9 @@
 #include "town/buildings/dialog_speed_up.h"
 #include "town/market/dialog_market.h"
 #include "town/options/dialog_option.h"
+#include "town/stages/dialog_select_stage.h"
+#include "town/team/dialog_change_equipment.h"
+#include "town/team/dialog_form_team.h"
 #include "town/town_ids.h"
 
 namespace Panels {
@@ -27,6 +30,7 @@ constexpr Entrance kBuildings[] = {
 
 constexpr Entrance kTabs[] = {
     {Tab::kMarket, Open<DialogMarket>},
+    {Tab::kStages, Open<DialogSelectStage>},
 };
 
 void Enter(std::span<const Entrance> entrances, const std::string& id) {
@@ -41,12 +45,15 @@ void AddTo(Object& canvas) {
   canvas.Instantiate<DialogMarket>();
   canvas.Instantiate<DialogOption>();
   canvas.Instantiate<DialogSpeedUp>();
+  canvas.Instantiate<DialogSelectStage>();
+  canvas.Instantiate<DialogFormTeam>();
+  canvas.Instantiate<DialogChangeEquipment>();
 }
 
 void OpenForBuilding(const std::string& tapId) { Enter(kBuildings, tapId); }
 
 void OpenForTab(const std::string& tabId) { Enter(kTabs, tabId); }
 
-bool IsFormingTeam() { return false; }
+bool IsFormingTeam() { return DialogFormTeam::main && DialogFormTeam::main->isShow; }
 
 }  // namespace Panels

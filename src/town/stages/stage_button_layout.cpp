@@ -1,0 +1,35 @@
+#include "shell/theme/theme.h"
+#include "shell/widgets/active_slider_controler.h"
+#include "town/stages/stage_button.h"
+
+namespace {
+
+// The stage pictures are banners four times as wide as they are high.
+constexpr float kBannerHeight = 156;
+constexpr float kStatusWidth = 230;
+
+}  // namespace
+
+void StageButton::Build() {
+  GetObject().catchesPointer = true;
+  Node names = Column({
+      Outlined(Title()).LINK(goTextStageName),
+      Outlined(Heading()).LINK(goTextStageNameDetail),
+  });
+  Node status = Column({
+      Outlined(Small()).RightAligned().LINK(goTextStageStatus),
+      Outlined(Figure()).RightAligned().LINK(goTextTime),
+      Make<ActiveSliderControler>().Height(16).LINK(goSlider),
+      Compact(MainButton("ui_speed_up")).OnClick("SpeedUp", [this] { SpeedUp(); }).LINK(goButtonSpeedUp),
+  });
+  Node content = Row({
+      names.Gap(0).Grow(),
+      Icon("ui/lock", 56).Hidden().LINK(goLock),
+      status.Gap(Metrics::kSmallGap).Width(kStatusWidth),
+  });
+  Node picture = Picture().Set<Image>([](Image& image) { image.stretch = true; }).LINK(goImage);
+  Compose(*this, Stack({std::move(picture), content.Pad(Metrics::kGap).Across(Align::centre)})
+                     .Height(kBannerHeight)
+                     .Fill(Palette::kInk, Metrics::kCardRadius)
+                     .Edge(Palette::kLine));
+}
