@@ -3,6 +3,8 @@
 #include <span>
 
 #include "tables/ids.h"
+#include "town/buildings/building_panels.h"
+#include "town/buildings/dialog_factory.h"
 #include "town/buildings/dialog_speed_up.h"
 #include "town/market/dialog_market.h"
 #include "town/options/dialog_option.h"
@@ -10,6 +12,8 @@
 #include "town/team/dialog_change_equipment.h"
 #include "town/team/dialog_form_team.h"
 #include "town/town_ids.h"
+#include "town/work_lines/dialog_select_equipment_detail.h"
+#include "town/work_lines/dialog_select_produce_num.h"
 
 namespace Panels {
 namespace {
@@ -24,8 +28,21 @@ void Open() {
   Panel::main->Show(false);
 }
 
+template <EquipmentHelper::StoreType st>
+void OpenFactory() {
+  DialogFactory::main->Show(st);
+}
+
 constexpr Entrance kBuildings[] = {
-    {"", [] {}},
+    {Building::kInn, Open<DialogLvdian>},
+    {Building::kTheatre, Open<DialogJuyuan>},
+    {Building::kMine, Open<DialogMine>},
+    {Building::kWorkshop, Open<DialogWorkshop>},
+    {Building::kWarehouse, Open<DialogHub>},
+    {Building::kWeapon, OpenFactory<EquipmentHelper::StoreType::weapon>},
+    {Building::kArmor, OpenFactory<EquipmentHelper::StoreType::armor>},
+    {Building::kJewelry, OpenFactory<EquipmentHelper::StoreType::jewelry>},
+    {Building::kGrocery, OpenFactory<EquipmentHelper::StoreType::grocery>},
 };
 
 constexpr Entrance kTabs[] = {
@@ -44,6 +61,14 @@ void Enter(std::span<const Entrance> entrances, const std::string& id) {
 void AddTo(Object& canvas) {
   canvas.Instantiate<DialogMarket>();
   canvas.Instantiate<DialogOption>();
+  canvas.Instantiate<DialogLvdian>();
+  canvas.Instantiate<DialogJuyuan>();
+  canvas.Instantiate<DialogHub>();
+  canvas.Instantiate<DialogMine>();
+  canvas.Instantiate<DialogWorkshop>();
+  canvas.Instantiate<DialogFactory>();
+  canvas.Instantiate<DialogSelectEquipmentDetail>();
+  canvas.Instantiate<DialogSelectProduceNum>();
   canvas.Instantiate<DialogSpeedUp>();
   canvas.Instantiate<DialogSelectStage>();
   canvas.Instantiate<DialogFormTeam>();

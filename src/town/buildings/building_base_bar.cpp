@@ -35,7 +35,8 @@ void BuildingBaseBar::Build() {
 
 void BuildingBaseBar::ShowWithFacts(std::shared_ptr<BuildingData> bd) {
   SetData(std::move(bd));
-  const BuildingFacts facts = data ? BuildingFacts::Of(data->id, data->level) : BuildingFacts();
+  const BuildingFacts facts =
+      data ? BuildingFacts::Of(data->id, data->level, BuildingFacts::Where::panel) : BuildingFacts();
   goForm->SetData(facts.labels, facts.values);
 }
 

@@ -32,7 +32,7 @@ class BuildingBaseBar : public Widget,
 
   void SetData(std::shared_ptr<BuildingData> bd) { data = std::move(bd); }
 
-  // SetData, and fills the form with the building's facts at its level.
+  // SetData, and fills the form with the building's facts at its level, as its panel shows them.
   void ShowWithFacts(std::shared_ptr<BuildingData> bd);
 
   void OnUpgrade() override;

@@ -3,6 +3,7 @@
 #include "economy/buildings.h"
 #include "economy/shop.h"
 #include "economy/speed_up.h"
+#include "economy/storage.h"
 #include "tables/lang_helper.h"
 #include "tables/util.h"
 
@@ -37,8 +38,19 @@ struct FactRow {
   const char* building;
   const char* label;
   std::string (*value)(int level);
-  bool localised = true;  // Otherwise the label is the text itself, in every language.
+  bool localised = true;             // Otherwise the label is the text itself, in every language.
+  const char* panelLabel = nullptr;  // The key that the panel shows instead.
 };
+
+// A producer's row of its cap, on the panel: what it holds now, then the cap.
+constexpr char kStorageMax[] = "wd_storage_max";
+
+std::string StoredOf(const std::string& producer) {
+  for (const Producer& entry : GetProducers()) {
+    if (producer == entry.buildingId) return std::to_string(GetResNum(entry.resId)) + "/";
+  }
+  return "";
+}
 
 constexpr FactRow kRows[] = {
     {Building::kInn, "wd_income", PerSecond<GetLvdianEarnPerSecond>},
@@ -56,8 +68,8 @@ constexpr FactRow kRows[] = {
     {Building::kHerb, "wd_storage_max", Whole<GetProducerMax>},
     {Building::kFood, "wd_food_pro", PerSecond<GetProducerEarnPerSecond>},
     {Building::kFood, "wd_storage_max", Whole<GetProducerMax>},
-    {Building::kWorkshop, "研究流程", Whole<GetInventLineNum>, false},
-    {Building::kWorkshop, "研究效率", PerSecond<GetInventPointPerSecond>, false},
+    {Building::kWorkshop, "研究流程", Whole<GetInventLineNum>, false, "wd_research_line"},
+    {Building::kWorkshop, "研究效率", PerSecond<GetInventPointPerSecond>, false, "wd_research_efficiency"},
     {Building::kWeapon, "wd_produce_line", Lines<StoreType::weapon>},
     {Building::kWeapon, "wd_produce_efficiency", Speed<StoreType::weapon>},
     {Building::kArmor, "wd_produce_line", Lines<StoreType::armor>},
@@ -76,12 +88,18 @@ constexpr FactRow kRows[] = {
 
 }  // namespace
 
-BuildingFacts BuildingFacts::Of(const std::string& id, int level) {
+BuildingFacts BuildingFacts::Of(const std::string& id, int level, Where where) {
   BuildingFacts facts;
   for (const FactRow& row : kRows) {
     if (id != row.building) continue;
-    facts.labels.push_back(row.localised ? LangHelper::GetString(row.label) : row.label);
-    facts.values.push_back(row.value(level));
+    const bool onPanel = where == Where::panel;
+    if (onPanel && row.panelLabel) {
+      facts.labels.push_back(LangHelper::GetString(row.panelLabel));
+    } else {
+      facts.labels.push_back(row.localised ? LangHelper::GetString(row.label) : row.label);
+    }
+    const bool stored = onPanel && std::string_view(row.label) == kStorageMax;
+    facts.values.push_back((stored ? StoredOf(id) : "") + row.value(level));
   }
   return facts;
 }
