@@ -6,11 +6,14 @@
 #include "town/buildings/building_panels.h"
 #include "town/buildings/dialog_factory.h"
 #include "town/buildings/dialog_speed_up.h"
+#include "town/curse/dialog_curse_equip.h"
 #include "town/market/dialog_market.h"
 #include "town/options/dialog_option.h"
 #include "town/stages/dialog_select_stage.h"
 #include "town/team/dialog_change_equipment.h"
 #include "town/team/dialog_form_team.h"
+#include "town/quests/dialog_quest.h"
+#include "town/quests/dialog_quest_detail.h"
 #include "town/town_ids.h"
 #include "town/work_lines/dialog_select_equipment_detail.h"
 #include "town/work_lines/dialog_select_produce_num.h"
@@ -43,11 +46,13 @@ constexpr Entrance kBuildings[] = {
     {Building::kArmor, OpenFactory<EquipmentHelper::StoreType::armor>},
     {Building::kJewelry, OpenFactory<EquipmentHelper::StoreType::jewelry>},
     {Building::kGrocery, OpenFactory<EquipmentHelper::StoreType::grocery>},
+    {TapId::kCurseAltar, DialogCurseEquip::Enter},
 };
 
 constexpr Entrance kTabs[] = {
     {Tab::kMarket, Open<DialogMarket>},
     {Tab::kStages, Open<DialogSelectStage>},
+    {Tab::kQuests, Open<DialogQuest>},
 };
 
 void Enter(std::span<const Entrance> entrances, const std::string& id) {
@@ -73,6 +78,9 @@ void AddTo(Object& canvas) {
   canvas.Instantiate<DialogSelectStage>();
   canvas.Instantiate<DialogFormTeam>();
   canvas.Instantiate<DialogChangeEquipment>();
+  canvas.Instantiate<DialogQuest>();
+  canvas.Instantiate<DialogQuestDetail>();
+  canvas.Instantiate<DialogCurseEquip>();
 }
 
 void OpenForBuilding(const std::string& tapId) { Enter(kBuildings, tapId); }
