@@ -6,6 +6,7 @@
 #include "town/buildings/building_panels.h"
 #include "town/buildings/dialog_factory.h"
 #include "town/buildings/dialog_speed_up.h"
+#include "town/classes/dialog_major_store.h"
 #include "town/curse/dialog_curse_equip.h"
 #include "town/market/dialog_market.h"
 #include "town/options/dialog_option.h"
@@ -47,6 +48,7 @@ constexpr Entrance kBuildings[] = {
     {Building::kJewelry, OpenFactory<EquipmentHelper::StoreType::jewelry>},
     {Building::kGrocery, OpenFactory<EquipmentHelper::StoreType::grocery>},
     {TapId::kCurseAltar, DialogCurseEquip::Enter},
+    {TapId::kClassStore, DialogMajorStore::Enter},
 };
 
 constexpr Entrance kTabs[] = {
@@ -81,6 +83,7 @@ void AddTo(Object& canvas) {
   canvas.Instantiate<DialogQuest>();
   canvas.Instantiate<DialogQuestDetail>();
   canvas.Instantiate<DialogCurseEquip>();
+  canvas.Instantiate<DialogMajorStore>();
 }
 
 void OpenForBuilding(const std::string& tapId) { Enter(kBuildings, tapId); }
