@@ -3,6 +3,7 @@
 #include <span>
 
 #include "tables/ids.h"
+#include "town/black_market/dialog_black_market.h"
 #include "town/buildings/building_panels.h"
 #include "town/buildings/dialog_factory.h"
 #include "town/buildings/dialog_speed_up.h"
@@ -12,6 +13,7 @@
 #include "town/options/dialog_option.h"
 #include "town/quests/dialog_quest.h"
 #include "town/quests/dialog_quest_detail.h"
+#include "town/shop/dialog_shop.h"
 #include "town/stages/dialog_select_stage.h"
 #include "town/team/dialog_change_equipment.h"
 #include "town/team/dialog_form_team.h"
@@ -49,6 +51,8 @@ constexpr Entrance kBuildings[] = {
     {Building::kGrocery, OpenFactory<EquipmentHelper::StoreType::grocery>},
     {TapId::kCurseAltar, DialogCurseEquip::Enter},
     {TapId::kClassStore, DialogMajorStore::Enter},
+    {TapId::kShop, Open<DialogShop>},
+    {TapId::kBlackMarket, Open<DialogBlackMarket>},
 };
 
 constexpr Entrance kTabs[] = {
@@ -67,6 +71,8 @@ void Enter(std::span<const Entrance> entrances, const std::string& id) {
 
 void AddTo(Object& canvas) {
   canvas.Instantiate<DialogMarket>();
+  canvas.Instantiate<DialogShop>();
+  canvas.Instantiate<DialogBlackMarket>();
   canvas.Instantiate<DialogOption>();
   canvas.Instantiate<DialogLvdian>();
   canvas.Instantiate<DialogJuyuan>();

@@ -15,14 +15,13 @@ void ItemIconNumPriceCtrl::Build() {
       Row({Icon("ui/money", 22), Outlined(Small()).Tint(Palette::kGold).LINK(goTextPrice)}).Gap(4).LINK(goPrice),
       Make<ActiveSliderControler>().Size(Metrics::kItemIcon, 12).LINK(goSlider),
   });
-  // The height is fixed, so that a tile which stops drawing does not move the others.
   Compose(*this, Card(Stack({
                           content.Gap(3).Pad(0, 2).Across(Align::centre).LINK(goContent),
                           Icon("quest1", 34).Overlay().At(Anchor::kTopRight).Hidden().LINK(goQuestMark),
                       }))
                      .Pad(Metrics::kSmallGap)
                      .MinWidth(Metrics::kItemIcon + 2 * Metrics::kSmallGap)
-                     .Height(160));
+                     .Height(kHeight));
   goSlider->SetColor(Palette::kBlue);
 }
 

@@ -14,6 +14,9 @@ struct Sprite;
 // Meant for a Grid of four or five columns.
 class ItemIconNumPriceCtrl : public TappableWidget {
  public:
+  // Fixed, so that a tile which stops drawing does not move the others, and a list can keep its places.
+  static constexpr float kHeight = 160;
+
   class IItemIconNumPriceCtrlHandler {
    public:
     virtual ~IItemIconNumPriceCtrlHandler() = default;
