@@ -1,10 +1,13 @@
-// The fixture of tests that play an expedition: a town, then a party sent from it as team forming would send one.
+// The fixture of tests that play an expedition: a town, then a party sent from it as team forming sends one, and a
+// player who taps the floor as a person would.
 #pragma once
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
 
+#include "combat/interaction.h"
 #include "combat/recruiting.h"
 #include "combat/scene_transfer.h"
 #include "combat/stage.h"
@@ -17,6 +20,8 @@
 
 class ExpeditionTest : public SceneTest {
  protected:
+  using Dress = std::function<void(HeroList&)>;
+
   // A new game with its tutorials declined, the campaign cleared up to `stageDone`.
   void StartTown(int stageDone = -1) {
     Start(SceneName::kTown);
@@ -24,16 +29,22 @@ class ExpeditionTest : public SceneTest {
     Settle();
     Game().stageDone = stageDone;
     GameData::SetFlag("show_battle_guide", 1);
+    GameData::SetFlag("low_hp_warning", 1);
+    GameData::SetFlag("move_alert_with_monster", 1);
   }
 
-  // A tank, a healer, a melee and a ranged hero of the stage, and the scene that takes them; it ends with the floor
-  // laid.
-  void SendParty(int stageId, float fame = 0) {
+  // A tank, a healer, a melee and a ranged hero for the stage, of `heroLevel` when it is above 0, then the scene that
+  // takes them. It returns once the first floor is laid.
+  void SendParty(int stageId, int heroLevel = 0, const Dress& dress = {}) {
     HeroList heroes = GameHelper::GenHeros(stageId, TeamType::kaihuang);
     heroes.resize(Team::kSize);
+    for (const auto& hero : heroes) {
+      if (heroLevel > 0) hero->level = heroLevel;
+    }
+    if (dress) dress(heroes);
     SceneTransfer::listHerosInTeam = heroes;
     SceneTransfer::stageId = stageId;
-    SceneTransfer::fameChange = fame;
+    SceneTransfer::fameChange = fameSpent;
     Game().inbattle = false;
     Game().battleData = {};
     GameData::Save();
@@ -41,6 +52,88 @@ class ExpeditionTest : public SceneTest {
     StepUntil([] { return Scene::ActiveName() == SceneName::kExpedition; });
     Step();
     Settle();
+  }
+
+  // Pans the floor until the cell stands clear of the bars, then taps it and waits for the turn to play out.
+  void TapCell(const MapData::MapUnit& cell) {
+    const Vec2 centre{360, 820};
+    for (int pan = 0; pan < 6; ++pan) {
+      const Vec2 at = ScreenPointOf(cell);
+      if (at.y > 560 && at.y < 1100 && at.x > 60 && at.x < 660) break;
+      const Vec2 shift{std::clamp(centre.x - at.x, -300.0f, 300.0f), std::clamp(centre.y - at.y, -300.0f, 300.0f)};
+      Drag(centre, centre + shift);
+    }
+    Tap(CellPath(cell));
+    SettleTurn();
+  }
+
+  // Until the turn has played out, or a dialog asks something.
+  void SettleTurn() {
+    StepUntil([] { return Probe::LockCount() == 0 || !Probe::Dialogs().empty(); });
+  }
+
+  Vec2 ScreenPointOf(const MapData::MapUnit& cell) const {
+    return Scene::Active().MainCamera().WorldToScreen(Battle().BlockOf(cell)->position);
+  }
+
+  // Closes the alerts that a turn may raise (a camp on the floor, the first low health).
+  void DismissAlerts() {
+    while (TopDialog() == "DialogAlert") {
+      Tap("DialogAlert/Hide");
+      Settle();
+    }
+  }
+
+  // The cell that a player would tap next: a monster within reach, the open exit, an unused object, then unexplored
+  // ground. Null when nothing is left to tap.
+  MapData::MapUnit* NextCell() const {
+    MapData& map = Floor().mapData;
+    const MapData::Cells reach = map.GetMapUnitMelee();
+    const auto first = [&](auto accepts) -> MapData::MapUnit* {
+      for (MapData::MapUnit* cell : reach) {
+        if (accepts(*cell)) return cell;
+      }
+      return nullptr;
+    };
+    const auto unused = [](const MapData::MapUnit& cell) {
+      return cell.HasInteraction() && !cell.interaction->IsOfKind(InteractionId::kTrapMark) &&
+             cell.interaction->interactionState == Interaction::InteractionState::beforeinter;
+    };
+    if (MapData::MapUnit* cell = first([](const auto& c) { return !c.IsHidden() && c.HasMonster(); })) return cell;
+    if (MapData::MapUnit* cell = first([&](const auto& c) { return !c.watch && unused(c); })) return cell;
+    if (MapData::MapUnit* cell = first([](const auto& c) {
+          return !c.watch && c.Holds(InteractionId::kExit) &&
+                 c.interaction->interactionState == Interaction::InteractionState::afterinter;
+        })) {
+      return cell;
+    }
+    return first([](const auto& c) { return c.fogState == FogState::seen && !c.watch && !c.HasMonster(); });
+  }
+
+  // Plays the floor through its exit, until the next floor is laid or the run has ended.
+  void ClearFloor() {
+    const int floor = Battle().floorIndex;
+    for (int turn = 0; turn < 400 && Battle().floorIndex == floor && !Battle().HasOutcome(); ++turn) {
+      DismissAlerts();
+      ASSERT_NE(TopDialog(), "DialogGameover") << "the party fell on floor " << floor;
+      if (TopDialog() == "DialogConfirm") {
+        Tap("DialogConfirm/ClickYes");
+        StepUntil([&] { return Battle().floorIndex != floor || Battle().HasOutcome(); });
+        SettleTurn();
+        DismissAlerts();
+        return;
+      }
+      MapData::MapUnit* cell = NextCell();
+      ASSERT_NE(cell, nullptr) << "nothing left to tap on floor " << floor;
+      TapCell(*cell);
+    }
+  }
+
+  // Taps the OK of the gain dialog that shows.
+  void CloseGain() {
+    StepUntil([this] { return TopDialog() == "DialogGain"; });
+    Tap("DialogGain/OK");
+    Step(2);
   }
 
   static BattleMain& Battle() { return *BattleMain::main; }
@@ -51,4 +144,6 @@ class ExpeditionTest : public SceneTest {
   static std::string CellPath(const MapData::MapUnit& cell) {
     return "cell:" + std::to_string(cell.x) + "," + std::to_string(cell.y);
   }
+
+  float fameSpent = 0;
 };

@@ -1,0 +1,135 @@
+#include "combat/word.h"
+#include "economy/storage.h"
+#include "expedition/dialog_gameover.h"
+#include "expedition/expedition_fixture.h"
+#include "tables/ids.h"
+#include "tables/scene_names.h"
+
+namespace {
+
+constexpr int kStage = 3;
+
+class FallTest : public ExpeditionTest {
+ protected:
+  void SetUp() override {
+    StartTown(kStage - 1);
+    Game().fame = 50;
+    fameSpent = 10;
+    SendParty(kStage, 30);
+  }
+
+  // The party drops to nothing and takes one more step, with too little food to heal on it.
+  void Fall() {
+    Party().hp = 0;
+    Party().food = 40;
+    MapData::MapUnit* cell = NextCell();
+    ASSERT_NE(cell, nullptr);
+    TapCell(*cell);
+    StepUntil([this] { return TopDialog() == "DialogGameover" || Battle().HasOutcome(); });
+  }
+
+  bool NearDeath() const { return Party().GetTotalWordLevel(Word::kNearDeath) > 0; }
+};
+
+}  // namespace
+
+TEST_F(FallTest, TheFirstFallLeavesATenthOfTheHitPointsAndOffersTheRevival) {
+  const float sanity = Party().san;
+  Fall();
+  ASSERT_EQ(TopDialog(), "DialogGameover");
+  EXPECT_EQ(Party().hp, Party().GetHpMax() / 10);
+  EXPECT_LT(Party().san, sanity - 30);
+  EXPECT_TRUE(NearDeath());
+  EXPECT_FALSE(Battle().HasOutcome());
+}
+
+struct Revival {
+  const char* button;
+  std::function<void(GameData&)> give;
+  std::function<void(const GameData&)> expectPaid;
+  bool playsVideo = false;
+};
+
+class RevivalTest : public FallTest, public testing::WithParamInterface<Revival> {};
+
+TEST_P(RevivalTest, ARevivalThatIsPaidForLetsTheExpeditionGoOn) {
+  GetParam().give(Game());
+  Fall();
+  ASSERT_EQ(TopDialog(), "DialogGameover");
+  Tap(std::string("DialogGameover/") + GetParam().button);
+  Step(2);
+  EXPECT_EQ(TopDialog(), GetParam().playsVideo ? "VideoCard" : "");
+  // A video plays to its end first.
+  StepUntil([this] { return TopDialog().empty(); });
+  Settle();
+  GetParam().expectPaid(Game());
+  EXPECT_FALSE(Battle().HasOutcome());
+  EXPECT_EQ(Scene::ActiveName(), SceneName::kExpedition);
+  // The party can go on exploring.
+  MapData::MapUnit* cell = NextCell();
+  ASSERT_NE(cell, nullptr);
+  TapCell(*cell);
+  EXPECT_FALSE(Battle().HasOutcome());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachWay, RevivalTest,
+    testing::Values(Revival{"ClickDianquan", [](GameData& game) { game.moneyAdv = 5; },
+                            [](const GameData& game) { EXPECT_EQ(game.moneyAdv, 5 - (kStage / 10 + 1)); }},
+                    Revival{"ClickDili", [](GameData&) { GameHelper::StoreRes(Res::kReviveTicket, 2); },
+                            [](const GameData&) { EXPECT_EQ(GameHelper::GetResNum(Res::kReviveTicket), 1); }},
+                    Revival{"ClickGuanggao", [](GameData&) {}, [](const GameData&) {}, true}),
+    [](const auto& info) { return std::string(info.param.button); });
+
+TEST_F(FallTest, ARevivalThatCannotBePaidForIsOfferedGreyAndDoesNothing) {
+  Game().moneyAdv = 0;
+  Fall();
+  ASSERT_EQ(TopDialog(), "DialogGameover");
+  Tap("DialogGameover/ClickDili");
+  Step(2);
+  EXPECT_EQ(TopDialog(), "DialogGameover");
+  Tap("DialogGameover/ClickDianquan");
+  Step(2);
+  EXPECT_EQ(TopDialog(), "DialogGameover");
+}
+
+TEST_F(FallTest, GivingUpHalvesTheTakeAndBanksTheMoneyInItOnce) {
+  SceneTransfer::dictItemsTakeBack = {{Res::kMetal, 7}, {Res::kTicket, 1}, {Res::kMoney, 100}};
+  SceneTransfer::moneyTakeBack = 35;
+  Game().moneyAdv = 0;
+  const std::int64_t money = Game().money;
+  const int metal = GameHelper::GetResNum(Res::kMetal);
+  Fall();
+  Tap("DialogGameover/GiveUp");
+  CloseGain();
+  StepUntil([] { return Scene::ActiveName() == SceneName::kTown; });
+  EXPECT_EQ(GameHelper::GetResNum(Res::kMetal), metal + 3);
+  EXPECT_EQ(Game().moneyAdv, 0);
+  EXPECT_EQ(Game().money, money + 50 + 17);
+  // The stage was never cleared: the fame paid comes back less 25, once.
+  EXPECT_EQ(Game().fame, 50 + 10 - 25);
+  EXPECT_FALSE(Game().inbattle);
+}
+
+TEST_F(FallTest, ASecondFallInAFightEndsTheExpeditionOnce) {
+  Party().AddBuff(Buff::Of(Word::kNearDeath, 1, 180));
+  MapData::MapUnit* monster = NextCell();
+  for (int turn = 0; turn < 50 && monster && !monster->HasMonster(); ++turn) {
+    TapCell(*monster);
+    monster = NextCell();
+  }
+  ASSERT_TRUE(monster && monster->HasMonster());
+  // The fight's own death check ends the run, and the turn that follows it 0.6 s later, which would find the party
+  // fallen again (no food to heal it), does not run.
+  SceneTransfer::dictItemsTakeBack = {{Res::kMetal, 8}};
+  SceneTransfer::moneyTakeBack = 40;
+  Party().hp = 0;
+  Party().food = 40;
+  TapCell(*monster);
+  StepSeconds(2);
+  ASSERT_TRUE(Battle().HasOutcome());
+  EXPECT_EQ(SceneTransfer::dictItemsTakeBack.at(Res::kMetal), 4);
+  EXPECT_EQ(SceneTransfer::moneyTakeBack, 20);
+  EXPECT_EQ(Game().fame, 50 + 10 - 25);
+  EXPECT_EQ(Probe::Dialogs(), std::vector<std::string>{"DialogGain"});
+}
