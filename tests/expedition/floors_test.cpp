@@ -1,0 +1,108 @@
+#include "expedition/expedition_fixture.h"
+#include "tables/ids.h"
+
+namespace {
+
+constexpr int kTwoFloorStage = 5;
+
+class FloorsTest : public ExpeditionTest {
+ protected:
+  // Plays the first floor up to the exit's question.
+  void ReachExit() {
+    for (int turn = 0; turn < 400 && TopDialog() != "DialogConfirm"; ++turn) {
+      DismissAlerts();
+      if (TopDialog() == "DialogConfirm") break;
+      MapData::MapUnit* cell = NextCell();
+      ASSERT_NE(cell, nullptr);
+      TapCell(*cell);
+    }
+    ASSERT_EQ(TopDialog(), "DialogConfirm");
+  }
+};
+
+}  // namespace
+
+TEST_F(FloorsTest, TheLockHoldsFromTheExitsAnswerToTheEndOfTheFloorChange) {
+  StartTown(kTwoFloorStage - 1);
+  SendParty(kTwoFloorStage, 30);
+  ReachExit();
+  Tap("DialogConfirm/ClickYes");
+  ASSERT_TRUE(Battle().IsChangingFloor());
+  int frames = 0;
+  while (Battle().IsChangingFloor() && frames < 300) {
+    EXPECT_GE(Probe::LockCount(), 1) << "frame " << frames;
+    // Neither button can leave a floor that is half gone.
+    if (frames == 10) {
+      Tap("TempLeave");
+      Tap("ForceBackTown");
+    }
+    Step();
+    ++frames;
+  }
+  EXPECT_EQ(Battle().floorIndex, 1);
+  EXPECT_EQ(Probe::LockCount(), 0);
+  EXPECT_TRUE(Probe::Dialogs().empty());
+  EXPECT_FALSE(Game().inbattle);
+  // The floor is laid anew: 25 cells take a frame each, twice, with waits of 1, 0.8 and 0.5 s.
+  EXPECT_GT(frames, 2 * 25 + 2 * Driver::kFramesPerSecond);
+}
+
+TEST_F(FloorsTest, TheFirstFloorHasNoTeardownAndLaysOneBlockAFrame) {
+  StartTown();
+  SendParty(0);
+  EXPECT_THAT(TextOf("goTextFloor"), testing::HasSubstr("1/1"));
+  EXPECT_EQ(Battle().totalLeftEnemy, 0);
+  for (const MapData::MapUnit& cell : Floor().mapData.listData) EXPECT_TRUE(Has(CellPath(cell)));
+}
+
+TEST_F(FloorsTest, MonstersLeftBehindCountAgainstTheStars) {
+  StartTown(kTwoFloorStage - 1);
+  SendParty(kTwoFloorStage, 30);
+  int alive = 0;
+  for (MapData::MapUnit& cell : Floor().mapData.listData) {
+    if (cell.HasMonster()) ++alive;
+  }
+  ASSERT_GT(alive, 0);
+  // The exit opens at once, and the monsters stay where they are.
+  Floor().bossCount = Floor().eliteCount = Floor().monsterCount = Floor().interactionCount = 0;
+  Floor().CheckExit();
+  Battle().NextSubStage();
+  StepUntil([] { return !BattleMain::main->IsChangingFloor(); });
+  EXPECT_EQ(Battle().floorIndex, 1);
+  EXPECT_EQ(Battle().totalLeftEnemy, alive);
+}
+
+TEST_F(FloorsTest, TheLastMonsterLeavesNoChestWhenNoCellIsFree) {
+  StartTown();
+  SendParty(0);
+  int objects = 0;
+  for (MapData::MapUnit& cell : Floor().mapData.listData) {
+    if (!cell.HasInteraction()) cell.interaction = std::make_shared<Interaction>(InteractionId::kLampOil);
+    ++objects;
+    if (cell.HasMonster()) cell.monster->hp = 0;
+  }
+  Battle().CheckMonsterDead();
+  int after = 0;
+  for (const MapData::MapUnit& cell : Floor().mapData.listData) {
+    EXPECT_FALSE(cell.HasMonster());
+    if (cell.HasInteraction()) ++after;
+  }
+  EXPECT_EQ(after, objects);
+}
+
+TEST_F(FloorsTest, TheLastMonsterOfAMainStageFloorLeavesOneToThreeChests) {
+  StartTown();
+  SendParty(0);
+  const auto chests = [] {
+    return std::ranges::count_if(Floor().mapData.listData, [](const MapData::MapUnit& cell) {
+      return cell.HasInteraction() && cell.interaction->IsOfKind(InteractionId::kChestMark);
+    });
+  };
+  const auto before = chests();
+  for (MapData::MapUnit& cell : Floor().mapData.listData) {
+    if (cell.HasMonster()) cell.monster->hp = 0;
+  }
+  Battle().CheckMonsterDead();
+  EXPECT_GE(chests() - before, 1);
+  EXPECT_LE(chests() - before, 3);
+}

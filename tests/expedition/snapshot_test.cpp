@@ -1,0 +1,111 @@
+#include "combat/battle_data.h"
+#include "expedition/expedition_fixture.h"
+#include "tables/ids.h"
+#include "tables/scene_names.h"
+
+namespace {
+
+constexpr int kTwoFloorStage = 5;
+
+// What the player would see of a floor: each cell's fog, watch, monster and its hit points, and object state.
+std::string FloorState(const Stage& floor) {
+  std::string text;
+  for (const MapData::MapUnit& cell : floor.mapData.listData) {
+    text += std::to_string(static_cast<int>(cell.fogState)) + (cell.watch ? "w" : "") + (cell.detect ? "d" : "");
+    if (cell.HasMonster()) text += cell.monster->monsterId + ":" + std::to_string(cell.monster->hp);
+    if (cell.HasInteraction()) {
+      text += cell.interaction->interactionId + std::to_string(static_cast<int>(cell.interaction->interactionState));
+    }
+    text += ";";
+  }
+  return text;
+}
+
+class SnapshotTest : public ExpeditionTest {
+ protected:
+  void SetUp() override {
+    StartTown(kTwoFloorStage - 1);
+    SendParty(kTwoFloorStage, 30);
+  }
+
+  void Leave() {
+    Tap("TempLeave");
+    Tap("DialogConfirm/ClickYes");
+    StepUntil([] { return Scene::ActiveName() == SceneName::kTown; });
+    Step();
+  }
+
+  void Resume() {
+    Tap("ContinueStage");
+    Tap("DialogConfirm/ClickYes");
+    StepUntil([] { return Scene::ActiveName() == SceneName::kExpedition; });
+    Step();
+    SettleTurn();
+  }
+};
+
+}  // namespace
+
+TEST_F(SnapshotTest, LeavingAndRestartingResumesTheSameFloor) {
+  ClearFloor();
+  ASSERT_EQ(Battle().floorIndex, 1);
+  for (int step = 0; step < 3; ++step) TapCell(*NextCell());
+  DismissAlerts();
+  const std::string floor = FloorState(Floor());
+  const int hp = Party().hp;
+  const float food = Party().food;
+  const DictInt take = SceneTransfer::dictItemsTakeBack;
+  const int money = SceneTransfer::moneyTakeBack;
+  const int left = Battle().totalLeftEnemy;
+  Leave();
+  EXPECT_TRUE(Game().inbattle);
+  Restart();
+  PassOpening();
+  Resume();
+  EXPECT_EQ(Battle().floorIndex, 1);
+  EXPECT_THAT(TextOf("goTextFloor"), testing::HasSubstr("2/2"));
+  EXPECT_EQ(FloorState(Floor()), floor);
+  EXPECT_EQ(Party().hp, hp);
+  EXPECT_EQ(Party().food, food);
+  EXPECT_EQ(SceneTransfer::dictItemsTakeBack, take);
+  EXPECT_EQ(SceneTransfer::moneyTakeBack, money);
+  EXPECT_EQ(Battle().totalLeftEnemy, left);
+  // And it plays on to the win.
+  ClearFloor();
+  EXPECT_TRUE(Battle().bWin);
+}
+
+TEST_F(SnapshotTest, ASaveDuringAResumedRunKeepsTheSnapshotAsItWasTaken) {
+  Leave();
+  const std::string stored = Game().battleData.Text();
+  Resume();
+  for (int step = 0; step < 3; ++step) TapCell(*NextCell());
+  SceneTransfer::Loot(Res::kMetal, 5);
+  GameData::Save();
+  EXPECT_EQ(Game().battleData.Text(), stored);
+  GameData::Load();
+  EXPECT_EQ(Game().battleData.Text(), stored);
+}
+
+TEST_F(SnapshotTest, NoDoesNotLeave) {
+  Tap("TempLeave");
+  Tap("DialogConfirm/ClickNo");
+  Settle();
+  EXPECT_EQ(Scene::ActiveName(), SceneName::kExpedition);
+  EXPECT_FALSE(Game().inbattle);
+}
+
+TEST_F(SnapshotTest, ASnapshotThatCannotBeResumedIsDroppedAndThePlayerTold) {
+  Leave();
+  const std::int64_t money = Game().money;
+  Game().battleData = *Json::Document::Parse(R"({"stageId": 5, "floorIndex": "one"})");
+  GameData::Save();
+  ExpectProblem("cannot be resumed");
+  Resume();
+  EXPECT_EQ(TopDialog(), "DialogAlert");
+  Tap("DialogAlert/Hide");
+  StepUntil([] { return Scene::ActiveName() == SceneName::kTown; });
+  Step();
+  EXPECT_FALSE(Game().inbattle);
+  EXPECT_EQ(Game().money, money);
+}
