@@ -13,6 +13,7 @@
 #include "town/buildings/dialog_factory.h"
 #include "town/equipment/dialog_select_equipment_detail_item.h"
 #include "town/town_fixture.h"
+#include "town/work_lines/dialog_select_produce_num.h"
 #include "town/work_lines/work_line_item.h"
 
 namespace {
@@ -48,11 +49,12 @@ class BuildingsTest : public TownTest {
 
   static const WorkLine& ArmorLine(int index) { return *Game().listProduceLinesArmor.at(index); }
 
-  // An armour of base materials alone, which the shop then offers by itself.
+  // An armour of base materials alone, one of them in an odd amount, which the shop then offers by itself.
   static std::string BasicArmor() {
     for (const std::string& id : GameHelper::GetAvailableProduce(StoreType::armor)) {
       const auto item = EquipmentHelper::GetEquipmentData(id);
-      if (item->batch && !item->dictProduceRes.empty()) {
+      const bool odd = std::ranges::any_of(item->dictProduceRes, [](const auto& entry) { return entry.second % 2; });
+      if (item->batch && odd) {
         OfferArmor({id});
         return id;
       }
@@ -297,6 +299,23 @@ TEST_F(BuildingsTest, TheBatchSliderKeepsWithinTheLine) {
   Tap("DialogSelectProduceNum/Confirm");
   EXPECT_EQ(TopDialog(), "DialogSelectProduceNum");
   EXPECT_EQ(ArmorLine(0).equitmentId, "");
+}
+
+TEST_F(BuildingsTest, EachFactoryShowsItsOwnBuildingAndLines) {
+  StartLateTown();
+  Game().listProduceLinesJewelry.pop_back();
+  for (const auto& [building, lines] : {std::pair{Building::kJewelry, 3}, std::pair{Building::kWeapon, 4}}) {
+    Tap(std::string("building:") + building);
+    EXPECT_TRUE(Shows(LangHelper::GetString(std::string("b_") + building))) << building;
+    EXPECT_EQ(Screen::Named("WorkLineItem").size(), static_cast<std::size_t>(lines)) << building;
+    Tap("DialogFactory/Hide");
+  }
+
+  // The batch size is asked only for a production line.
+  ExpectProblem("error workline type:invent");
+  DialogSelectProduceNum::main->Show(BasicArmor(), Game().listInventLines.at(0), nullptr);
+  Step();
+  EXPECT_EQ(TopDialog(), "");
 }
 
 TEST_F(BuildingsTest, ClosingThePickerWhileItFillsCapsTheFrameRateAgain) {

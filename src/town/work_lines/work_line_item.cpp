@@ -110,11 +110,11 @@ constexpr WorkLineLook kLooks[] = {
     {kUpgrading, Tone::running, IconKind::none, "upgrading", Content::levels, false, nullptr, Clock::running,
      kCancel | kSpeedUp},
     {kInventFinish, Tone::finished, IconKind::item, nullptr, Content::name, false, kInventFinish, Clock::hidden,
-     kNoButton},
+     kNoButton, "ui_tap_to_finish"},
     {kProduceFinish, Tone::finished, IconKind::item, nullptr, Content::nameTimesNum, true, kProduceFinish,
-     Clock::hidden, kNoButton},
+     Clock::hidden, kNoButton, "ui_tap_to_finish"},
     {kUpgradeFinish, Tone::finished, IconKind::none, nullptr, Content::levels, false, kUpgradeFinish, Clock::hidden,
-     kNoButton},
+     kNoButton, "ui_tap_to_finish"},
 };
 
 }  // namespace
