@@ -1,4 +1,5 @@
 #include "combat/scene_transfer.h"
+#include "combat/stage.h"
 #include "economy/game_data.h"
 #include "economy/stage_rules.h"
 #include "economy/storage.h"
@@ -157,6 +158,30 @@ TEST_F(TeamTest, CandidatesFillTheSelectedSlotSwapAndLeave) {
   EXPECT_EQ(party[2], nullptr);
 }
 
+TEST_F(TeamTest, ARerolledPartyMemberLeavesItsSlotAndGivesBackWhatItBorrowed) {
+  StartEarlyTown();
+  Game().money = 1'000'000;
+  HireCandidates(0);
+  HeroInfoCtrl& card = *Cards().at(0);
+  Tap(card.GetObject());
+  const std::string item = ItemFor(*card.hero, 0);
+  GameHelper::StoreEquipment(item, 1);
+  card.SetEquip(item, 0);
+  ASSERT_EQ(GameHelper::GetEquipmentNum(item), 0);
+  const auto before = card.hero;
+
+  const std::int64_t money = Game().money;
+  Down(Reach(card.GetObject()));
+  StepSeconds(1.2f);
+  Up();
+  Tap(*card.GetObject().FindDescendant("Refresh"));
+  Tap("ClickYes");
+  EXPECT_EQ(Game().money, money - GameHelper::GetFormTeamRefreshCost(0, 0));
+  EXPECT_NE(DialogFormTeam::main->Candidates().at(0), before);
+  EXPECT_EQ(DialogFormTeam::main->Party().at(0), nullptr);
+  EXPECT_EQ(GameHelper::GetEquipmentNum(item), 1);
+}
+
 TEST_F(TeamTest, ALongPressBringsUpTheCardsButtonsUnlessTheFingerDrags) {
   StartEarlyTown();
   HireCandidates(0);
@@ -254,6 +279,28 @@ TEST_F(TeamTest, ASweepRunsIsSpedUpAndCollectedWithEveryStepSaved) {
   EXPECT_EQ(TopDialog(), "DialogGain");
   Reload();
   EXPECT_TRUE(Game().listFarmStatus.empty());
+}
+
+TEST_F(TeamTest, AClearBoughtWithTicketsIsSavedAtOnce) {
+  StartLateTown();  // Stage 38 cleared.
+  Game().fame = GameHelper::GetFameMax();
+  const int tickets = Game().moneyAdv;
+  Tap("ClickUI:stage");
+  Tap(StageEntry(39));
+  Tap(*Screen::Named("DialogSelect/DialogSelectItem").at(1));
+  Tap("ClickYes");
+  Reload();
+  EXPECT_EQ(Game().stageDone, 39);
+  EXPECT_EQ(Game().fame, 0);
+  EXPECT_EQ(Game().moneyAdv, tickets - GameHelper::GetMoneyAdvNeedForKaihuangAuto(39));
+}
+
+TEST_F(TeamTest, NoFloorIsCurrentInTheTown) {
+  auto floor = std::make_shared<Stage>();
+  floor->listPlayerStageWords = {"暴击-3"};
+  Stage::currentStage = floor;
+  StartTown();
+  EXPECT_EQ(Stage::currentStage, nullptr);
 }
 
 TEST_F(TeamTest, TheStageListOpensOnTheNextChapterWithItsTenStagesAtOnce) {

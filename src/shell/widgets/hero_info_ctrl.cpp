@@ -1,5 +1,7 @@
 #include "shell/widgets/hero_info_ctrl.h"
 
+#include <algorithm>
+
 #include "combat/hero.h"
 #include "engine/frame_time.h"
 #include "engine/touch.h"
@@ -15,6 +17,10 @@ namespace {
 
 constexpr double kLongPressSeconds = 1;
 constexpr float kLongPressReach = 10;
+
+// The action buttons come up just above the finger, so that they are in sight however the card is scrolled.
+constexpr float kButtonsAboveFinger = 110;
+constexpr float kButtonsLeastRoom = 100;
 
 // In the order of MajorType.
 constexpr const char* kRolePictures[] = {"ui/tank", "ui/melee", "ui/range", "ui/healer"};
@@ -120,6 +126,9 @@ void HeroInfoCtrl::OnHold() {
   for (const auto& sibling : GetObject().Parent()->Children()) {
     if (HeroInfoCtrl* card = sibling->Get<HeroInfoCtrl>()) card->goButtons->SetActive(card == this);
   }
+  const Rect card = GetObject().ScreenRect();
+  const float below = card.Top() - (vStart_.y + kButtonsAboveFinger);
+  goButtons->position.y = -std::clamp(below, 0.0f, std::max(0.0f, card.h - kButtonsLeastRoom));
   SoundHelper::PlayAudio(Sound::kClick);
 }
 

@@ -20,6 +20,8 @@ void DialogChangeEquipment::Show(std::vector<std::string> listEquips, const std:
   cb_ = cb;
   goEquipOrigin->eid = eidOrigin;
   goEquipOrigin->cb = nullptr;
+  goOriginFrame->SetActive(!eidOrigin.empty());
+  goNothingWorn->SetActive(eidOrigin.empty());
   goEmpty->SetActive(listEquips.empty());
   Show(false);
   StartSequence(Fill(std::move(listEquips)));

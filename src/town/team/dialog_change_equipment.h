@@ -43,6 +43,8 @@ class DialogChangeEquipment : public DialogOf<DialogChangeEquipment>,
 
   Handle<EquipmentCardList> goContainer;
   Handle<DialogSelectEquipmentDetailItem> goEquipOrigin;
+  Handle<Object> goOriginFrame;
+  Handle<Object> goNothingWorn;
   Handle<Object> goEmpty;
   Handle<IDialogChangeEquipmentHandler> cb_;
 };

@@ -6,8 +6,10 @@ void DialogChangeEquipment::Build() {
   Node worn = Column({
       Caption("team_worn_now"),
       Stack({Make<DialogSelectEquipmentDetailItem>().LINK(goEquipOrigin)})
-          .Fill(Colors::kClear, Metrics::kCardRadius)
-          .Edge(Palette::kGold, 3),
+          .Pad(3)
+          .Fill(Palette::kGold, Metrics::kCardRadius + 3)
+          .LINK(goOriginFrame),
+      Card(Row({Caption("team_nothing_worn")})).LINK(goNothingWorn),
   });
   Window(*this, Title("team_change_equipment"), CloseButton().OnClick("Hide1", [this] { Hide1(); }),
          Column({
