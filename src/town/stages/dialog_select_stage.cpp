@@ -84,7 +84,7 @@ void DialogSelectStage::Update() {
   Dialog::Update();
   goTextFarmTeamNum->SetText(LangHelper::GetString("farm_team") + ":" + std::to_string(GameHelper::GetFarmTeamNum()) +
                              "/" + std::to_string(GameHelper::GetFarmTeamNumMax()));
-  goButtons->SetActive(cPage_ == 0);
+  goChapters->SetActive(cPage_ == 0);
   goButtonSwitchText->SetText(LangHelper::GetString(cPage_ == 0 ? "special" : "main"));
   goButtonSwitch->SetActive(GameData::main->stageDone > kStageDoneForSpecialPage);
   ShowFame();

@@ -36,7 +36,8 @@ class DialogSelectStage : public DialogOf<DialogSelectStage> {
   void ShowStages(int firstId, int count);
   void ShowFame();
 
-  Handle<Object> goButtons;
+  Handle<Object> goChapters;
+  Handle<Object> goButtons;  // Its children are the chapters' tabs.
   Handle<Object> goContainer;
   Handle<ScrollView> goScroll;
   Handle<ActiveSliderControler> goSliderFame;

@@ -26,7 +26,7 @@ Node DialogSelectStage::ChapterTabs() {
   for (int x = 0; x < kChapters; ++x) {
     tabs.Add(ChapterTab(x).OnClick(fmt::format("SelectBigStage:{}", x), [this, x] { SelectBigStage(x); }));
   }
-  return Row({Caption("stages_chapter").OneLine(), tabs.Grow().LINK(goButtons)});
+  return Row({Caption("stages_chapter").OneLine(), tabs.Grow().LINK(goButtons)}).LINK(goChapters);
 }
 
 void DialogSelectStage::Build() {

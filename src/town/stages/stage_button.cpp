@@ -91,6 +91,7 @@ void StageButton::Update() {
 }
 
 void StageButton::ShowStatus(bool sweeping, bool timed, bool bar, bool speedUp) {
+  goStatus->SetActive(sweeping || timed || bar || speedUp);
   goTextStageStatus->GetObject().SetActive(sweeping);
   goTextTime->GetObject().SetActive(timed);
   goSlider->GetObject().SetActive(bar);

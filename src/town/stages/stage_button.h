@@ -53,6 +53,7 @@ class StageButton : public TappableWidget,
   Handle<Object> goLock;
   Handle<Label> goTextStageName;
   Handle<Label> goTextStageNameDetail;
+  Handle<Object> goStatus;
   Handle<Label> goTextStageStatus;
   Handle<Label> goTextTime;
   Handle<ActiveSliderControler> goSlider;

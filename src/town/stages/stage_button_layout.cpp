@@ -6,7 +6,10 @@ namespace {
 
 // The stage pictures are banners four times as wide as they are high.
 constexpr float kBannerHeight = 156;
-constexpr float kStatusWidth = 230;
+constexpr float kBarWidth = 200;
+
+// Under the status, so that it reads on the brightest picture.
+constexpr Color kScrim = Palette::kInk.WithAlpha(0.45f);
 
 }  // namespace
 
@@ -19,13 +22,17 @@ void StageButton::Build() {
   Node status = Column({
       Outlined(Small()).RightAligned().LINK(goTextStageStatus),
       Outlined(Figure()).RightAligned().LINK(goTextTime),
-      Make<ActiveSliderControler>().Height(16).LINK(goSlider),
+      Make<ActiveSliderControler>().Size(kBarWidth, 16).LINK(goSlider),
       Compact(MainButton("ui_speed_up")).OnClick("SpeedUp", [this] { SpeedUp(); }).LINK(goButtonSpeedUp),
   });
   Node content = Row({
       names.Gap(0).Grow(),
       Icon("ui/lock", 56).Hidden().LINK(goLock),
-      status.Gap(Metrics::kSmallGap).Width(kStatusWidth),
+      status.Gap(Metrics::kSmallGap)
+          .Across(Align::end)
+          .Pad(Metrics::kSmallGap)
+          .Fill(kScrim, Metrics::kButtonRadius)
+          .LINK(goStatus),
   });
   Node picture = Picture().Set<Image>([](Image& image) { image.stretch = true; }).LINK(goImage);
   Compose(*this, Stack({std::move(picture), content.Pad(Metrics::kGap).Across(Align::centre)})
