@@ -17,6 +17,7 @@
 #include "town/stages/dialog_select_stage.h"
 #include "town/team/dialog_change_equipment.h"
 #include "town/team/dialog_form_team.h"
+#include "town/storage/dialog_storage.h"
 #include "town/town_ids.h"
 #include "town/work_lines/dialog_select_equipment_detail.h"
 #include "town/work_lines/dialog_select_produce_num.h"
@@ -59,6 +60,7 @@ constexpr Entrance kTabs[] = {
     {Tab::kMarket, Open<DialogMarket>},
     {Tab::kStages, Open<DialogSelectStage>},
     {Tab::kQuests, Open<DialogQuest>},
+    {Tab::kStorage, Open<DialogStorage>},
 };
 
 void Enter(std::span<const Entrance> entrances, const std::string& id) {
@@ -90,6 +92,7 @@ void AddTo(Object& canvas) {
   canvas.Instantiate<DialogQuestDetail>();
   canvas.Instantiate<DialogCurseEquip>();
   canvas.Instantiate<DialogMajorStore>();
+  canvas.Instantiate<DialogStorage>();
 }
 
 void OpenForBuilding(const std::string& tapId) { Enter(kBuildings, tapId); }
