@@ -10,6 +10,8 @@
 #include "town/classes/dialog_major_store.h"
 #include "town/curse/dialog_curse_equip.h"
 #include "town/market/dialog_market.h"
+#include "town/merge/dialog_merge.h"
+#include "town/merge/dialog_select_equipment_simpler.h"
 #include "town/options/dialog_option.h"
 #include "town/quests/dialog_quest.h"
 #include "town/quests/dialog_quest_detail.h"
@@ -54,6 +56,7 @@ constexpr Entrance kBuildings[] = {
     {TapId::kClassStore, DialogMajorStore::Enter},
     {TapId::kShop, Open<DialogShop>},
     {TapId::kBlackMarket, Open<DialogBlackMarket>},
+    {Building::kMerge, Open<DialogMerge>},
 };
 
 constexpr Entrance kTabs[] = {
@@ -93,6 +96,8 @@ void AddTo(Object& canvas) {
   canvas.Instantiate<DialogCurseEquip>();
   canvas.Instantiate<DialogMajorStore>();
   canvas.Instantiate<DialogStorage>();
+  canvas.Instantiate<DialogMerge>();
+  canvas.Instantiate<DialogSelectEquipmentSimpler>();
 }
 
 void OpenForBuilding(const std::string& tapId) { Enter(kBuildings, tapId); }
