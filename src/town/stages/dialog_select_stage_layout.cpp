@@ -30,8 +30,12 @@ Node DialogSelectStage::ChapterTabs() {
 }
 
 void DialogSelectStage::Build() {
-  Node fame =
-      Row({Caption().OneLine().LINK(goTextFame), Make<ActiveSliderControler>().Height(20).Grow().LINK(goSliderFame)});
+  Node fame = Row({Caption().OneLine().LINK(goTextFame),
+                   Make<ActiveSliderControler>()
+                       .Height(20)
+                       .Grow()
+                       .Set<ActiveSliderControler>([](ActiveSliderControler& bar) { bar.SetColor(Palette::kGold); })
+                       .LINK(goSliderFame)});
   Node sweeps = Row({
       Body().Grow().LINK(goTextFarmTeamNum),
       Compact(QuietButton())

@@ -24,6 +24,7 @@ void DialogChangeEquipment::Show(std::vector<std::string> listEquips, const std:
   goNothingWorn->SetActive(eidOrigin.empty());
   goEmpty->SetActive(listEquips.empty());
   Show(false);
+  StopAllSequences();
   StartSequence(Fill(std::move(listEquips)));
 }
 

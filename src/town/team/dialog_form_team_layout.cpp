@@ -6,12 +6,17 @@ namespace {
 
 constexpr float kBarHeight = 20;
 
-Node Bar() { return Make<ActiveSliderControler>().Height(kBarHeight).Grow(); }
+Node Bar(Color color) {
+  return Make<ActiveSliderControler>()
+      .Height(kBarHeight)
+      .Grow()
+      .Set<ActiveSliderControler>([color](ActiveSliderControler& bar) { bar.SetColor(color); });
+}
 
 }  // namespace
 
 Node DialogFormTeam::Header() {
-  Node fame = Row({Caption().OneLine().LINK(goTextFame), Bar().LINK(goSliderRenqi)});
+  Node fame = Row({Caption().OneLine().LINK(goTextFame), Bar(Palette::kGold).LINK(goSliderRenqi)});
   Node fee = Row({Figure("team_hire").Tint(Palette::kInk), Icon("ui/money"), Figure().LINK(goButtonFormTeamText)});
   return Column({
       Caption().LINK(goTextStageDesc),
@@ -25,7 +30,7 @@ Node DialogFormTeam::Header() {
 Node DialogFormTeam::Recruiting() {
   return Column({
                     Body("team_recruiting_hint").LINK(goPanelHint),
-                    Row({Bar().LINK(goSliderFormTeam),
+                    Row({Bar(Palette::kBlue).LINK(goSliderFormTeam),
                          Compact(QuietButton("team_stop")).OnClick("StopCallMember", [this] { StopCallMember(); })}),
                 })
       .Gap(Metrics::kSmallGap)
