@@ -6,6 +6,7 @@
 #include "expedition/battle_main.h"
 #include "expedition/cast_skill_hint.h"
 #include "expedition/dialog_gameover.h"
+#include "expedition/views/notices.h"
 #include "shell/common_dialogs.h"
 #include "shell/theme/theme.h"
 #include "tables/music_player.h"
@@ -38,7 +39,7 @@ void BattleMain::BuildScene(Scene& scene) {
 
 Node BattleMain::TopBar() {
   return Row({
-                 Outlined(Heading().OneLine()).LINK(goTextFloor).Grow(),
+                 Column({Outlined(Heading().OneLine()).LINK(goTextFloor), Make<StageTargetList>()}).Gap(0).Grow(),
                  Compact(QuietButton("exp_leave")).OnClick("TempLeave", [this] { TempLeave(); }),
                  Compact(QuietButton("exp_retreat")).OnClick("ForceBackTown", [this] { ForceBackTown(); }),
              })
