@@ -35,12 +35,22 @@ std::uint64_t Entropy() {
 
 std::shared_ptr<Source> current = std::make_shared<SeededSource>(Entropy());
 std::mt19937_64 guidBits(Entropy());
+SeededSource looks(Entropy());
+
+constexpr std::uint64_t kLooksSalt = 0x9e3779b97f4a7c15;
+
+Vec2 InsideUnitCircleOf(Source& source) {
+  const float angle = source.Float(0, 2 * std::numbers::pi_v<float>);
+  const float radius = std::sqrt(source.Float(0, 1));
+  return {radius * std::cos(angle), radius * std::sin(angle)};
+}
 
 }  // namespace
 
 void Seed(std::uint64_t seed) {
   current = std::make_shared<SeededSource>(seed);
   guidBits.seed(~seed);
+  looks = SeededSource(seed ^ kLooksSalt);
 }
 
 void SetSource(std::shared_ptr<Source> source) { current = std::move(source); }
@@ -49,11 +59,11 @@ int Int(int from, int to) { return from < to ? current->Int(from, to) : from; }
 
 float Float(float from, float to) { return current->Float(from, to); }
 
-Vec2 InsideUnitCircle() {
-  const float angle = Float(0, 2 * std::numbers::pi_v<float>);
-  const float radius = std::sqrt(Float(0, 1));
-  return {radius * std::cos(angle), radius * std::sin(angle)};
-}
+Vec2 InsideUnitCircle() { return InsideUnitCircleOf(*current); }
+
+float LooksFloat(float from, float to) { return looks.Float(from, to); }
+
+Vec2 LooksInsideUnitCircle() { return InsideUnitCircleOf(looks); }
 
 std::string NewGuid() {
   const std::uint64_t high = guidBits();

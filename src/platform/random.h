@@ -31,4 +31,9 @@ Vec2 InsideUnitCircle();
 // Has a stream of its own, so that making an id never shifts the draws of the rules.
 std::string NewGuid();
 
+// For what only looks different each time, such as a shake or a scatter: a stream of its own too, so that the draws
+// of the rules are the same whether anything is drawn or not.
+float LooksFloat(float from, float to);
+Vec2 LooksInsideUnitCircle();
+
 }  // namespace Random

@@ -34,7 +34,7 @@ void FlyText::Build() {
 }
 
 void FlyText::Start() {
-  const float r = Random::Float(-0.5f, 0.5f);
+  const float r = Random::LooksFloat(-0.5f, 0.5f);
   d = Vec2{r, 1} / std::hypot(r, 1.0f);
   GetObject().scale = {kStartScale, kStartScale};
   if (crt) timer = 2;

@@ -47,9 +47,9 @@ void LootItemSprite::Start() {
   goImage->sprite = look.sprite;
   goGlow->color = Palette::Rarity(look.rare);
   dest = LootList::main ? LootList::main->LandingPoint() : kScreen.Centre();
-  src = cellPoint_ + Random::InsideUnitCircle() * kScatter;
+  src = cellPoint_ + Random::LooksInsideUnitCircle() * kScatter;
   GetObject().position = src - kScreen.Centre();
-  const Vec2 kick = Random::InsideUnitCircle() * kKick;
+  const Vec2 kick = Random::LooksInsideUnitCircle() * kKick;
   v = {std::max(0.0f, kick.x), std::abs(kick.y)};
   Update();
 }

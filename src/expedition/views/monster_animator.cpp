@@ -20,7 +20,7 @@ void MonsterAnimator::Update() {
   if (timer <= 0) return;
   switch (animate) {
     case Animation::shake:
-      goMonster->position = Random::InsideUnitCircle() * kShakeReach;
+      goMonster->position = Random::LooksInsideUnitCircle() * kShakeReach;
       break;
     case Animation::attack: {
       const float s = kSwellBase - timer;

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "expedition/views/battle_views_impl.h"
+#include "expedition/views/loot_list.h"
+#include "expedition/views_fixture.h"
+#include "shell/widgets/item_look.h"
+#include "tables/lang_helper.h"
+
+namespace {
+
+int Count(const char* name) { return static_cast<int>(Screen::Named(name).size()); }
+
+}  // namespace
+
+TEST_F(ViewsTest, ACriticalNumberFloatsLongerThanAPlainOne) {
+  Views().FlyText({300, 700}, "-12", Palette::kRed, false);
+  Views().FlyText({400, 700}, "-48", Palette::kRed, true);
+  StepSeconds(0.2f);
+  EXPECT_TRUE(Shows("-12"));
+  const Object& plain = *Screen::Showing("-12").front();
+  EXPECT_GT(plain.ScreenRect().Centre().y, 700);
+  StepSeconds(1.4f);
+  EXPECT_FALSE(Shows("-12"));
+  EXPECT_TRUE(Shows("-48"));
+  StepSeconds(0.5f);
+  EXPECT_FALSE(Shows("-48"));
+}
+
+TEST_F(ViewsTest, LootFliesIntoTheListWhichShowsItForTwoSeconds) {
+  Views().FlyLoot("黏液", 3, Block(0, 0).ScreenRect().Centre());
+  Step();
+  EXPECT_EQ(Count("LootItemSprite"), 1);
+  StepUntil([] { return Count("LootListItem") == 1; }, 4 * 30 + 2);
+  EXPECT_EQ(Count("LootItemSprite"), 0);
+  EXPECT_EQ(TakeSounds().back(), "audio/sound/shiquwupin");
+  EXPECT_EQ(TextOf("LootListItem/goName"), ItemLook::Of("黏液").name);
+  EXPECT_EQ(TextOf("LootListItem/goNum"), "×3");
+  StepSeconds(2.1f);
+  EXPECT_EQ(Count("LootListItem"), 0);
+
+  LootList::main->Add("黏液", 0);
+  Step();
+  EXPECT_EQ(Count("LootListItem"), 0);
+}
+
+TEST_F(ViewsTest, LootThatCannotReachTheListIsBookedAfterFourSeconds) {
+  LootList::main->GetObject().position = {0, 3000};  // Out of any reach.
+  Views().FlyLoot("黏液", 1, {100, 600});
+  StepSeconds(3.9f);
+  EXPECT_EQ(Count("LootListItem"), 0);
+  StepSeconds(0.3f);
+  EXPECT_EQ(Count("LootItemSprite"), 0);
+  EXPECT_EQ(LootList::main->GetObject().FindDescendant("LootListItem") != nullptr, true);
+}
+
+TEST_F(ViewsTest, TheTargetListSaysWhatIsLeftBeforeTheExitOpens) {
+  Floor().eliteCount = 1;
+  Step();
+  EXPECT_EQ(TextOf("StageTargetList"),
+            LangHelper::GetString("wd_left") + "\n1" + LangHelper::GetString("wd_left_elite"));
+  Floor().eliteCount = 0;
+  Step();
+  EXPECT_EQ(TextOf("StageTargetList"), LangHelper::GetString("wd_exit_open"));
+}
+
+TEST_F(ViewsTest, AnObjectIsDescribedOnlyInAStateThatHasSomethingToSay) {
+  const auto trap = PlaceObject(1, 2, "陷阱");
+  Views().ShowInteractionDetail(trap);
+  Step(2);
+  ASSERT_EQ(TopDialog(), "DialogInteractionDialog");
+  EXPECT_EQ(TextOf("DialogInteractionDialog/goTextName"), trap->GetInteractionData()->name());
+  Tap("DialogInteractionDialog/Hide");
+  Settle();
+
+  trap->interactionState = Interaction::InteractionState::afterinter;
+  Views().ShowInteractionDetail(trap);
+  Step(2);
+  EXPECT_EQ(TopDialog(), "");
+  Settle();
+}
+
+TEST_F(ViewsTest, AWarningShowsForItsTimeAndANewOneStartsItAgain) {
+  Views().ShowWarning("first", 1);
+  StepSeconds(0.6f);
+  Views().ShowWarning("second", 1);
+  StepSeconds(0.6f);
+  EXPECT_TRUE(Shows("second"));
+  EXPECT_FALSE(Shows("first"));
+  StepSeconds(0.5f);
+  EXPECT_FALSE(Shows("second"));
+}
