@@ -175,6 +175,26 @@ TEST_F(MergeTest, CancellingOrClosingStopsBetweenAttemptsAndMergeGoesOn) {
   }
 }
 
+TEST_F(MergeTest, CopiesThatRunShortStopTheRunWithNothingTaken) {
+  GameData::dictEquipment = {{kSword, 6}};
+  OpenMergeHouse();
+  PickWeapon(kSword);
+  ChooseMost();
+  Tap("Merge");
+  StepSeconds(0.3f);
+  GameData::dictEquipment[kSword] = 2;
+  StepSeconds(1);
+  EXPECT_EQ(GameHelper::GetEquipmentNum(kSword), 2);
+  EXPECT_EQ(TextOf("DialogMerge/goTextLeft"), Line("wd_merge_left", 2));
+
+  // Stopped, not finished: Merge goes on once there are copies again.
+  GameData::dictEquipment[kSword] = 3;
+  Tap("Merge");
+  StepUntil([] { return GameHelper::GetEquipmentNum(kSword) == 0; });
+  Step();
+  EXPECT_EQ(TextOf("DialogMerge/goTextLeft"), Line("wd_merge_left", 1));
+}
+
 TEST_F(MergeTest, ThePickerShowsOneRarityAtATimeAndOpensOnTheLast) {
   std::vector<std::string> common;
   for (const std::string& id : EquipmentHelper::GetAllEquipmentId()) {
