@@ -87,6 +87,16 @@ class MergeTest : public TownTest {
   // The most attempts: the number picker starts there.
   void ChooseMost() { Tap("DialogSelectNumber/Confirm"); }
 
+  // Of common swords, and stays within the first.
+  void StartTwoAttempts() {
+    GameData::dictEquipment = {{kSword, 6}};
+    OpenMergeHouse();
+    PickWeapon(kSword);
+    ChooseMost();
+    Tap("Merge");
+    StepSeconds(0.3f);
+  }
+
   std::string Line(const char* key, int value) const { return LangHelper::GetString(key) + std::to_string(value); }
 
   bool Runs() const { return Has("DialogMerge") && TextOf("DialogMerge/goTextLeft") != Line("wd_merge_left", 0); }
@@ -153,12 +163,7 @@ TEST_F(MergeTest, EachAttemptTakesItsCopiesWhateverItGivesAndIsSaved) {
 TEST_F(MergeTest, CancellingOrClosingStopsBetweenAttemptsAndMergeGoesOn) {
   for (const char* stop : {"Cancel", "DialogMerge/Hide", "ClickUI:storage"}) {
     SCOPED_TRACE(stop);
-    GameData::dictEquipment = {{kSword, 6}};
-    OpenMergeHouse();
-    PickWeapon(kSword);
-    ChooseMost();
-    Tap("Merge");
-    StepSeconds(0.3f);
+    StartTwoAttempts();
     Tap(stop);
     StepSeconds(1);
     EXPECT_EQ(GameHelper::GetEquipmentNum(kSword), 6);
@@ -176,12 +181,7 @@ TEST_F(MergeTest, CancellingOrClosingStopsBetweenAttemptsAndMergeGoesOn) {
 }
 
 TEST_F(MergeTest, CopiesThatRunShortStopTheRunWithNothingTaken) {
-  GameData::dictEquipment = {{kSword, 6}};
-  OpenMergeHouse();
-  PickWeapon(kSword);
-  ChooseMost();
-  Tap("Merge");
-  StepSeconds(0.3f);
+  StartTwoAttempts();
   GameData::dictEquipment[kSword] = 2;
   StepSeconds(1);
   EXPECT_EQ(GameHelper::GetEquipmentNum(kSword), 2);
