@@ -30,7 +30,8 @@ constexpr char kCallSweep[] = "saodang";
 
 constexpr Color kColorEnable = Colors::kWhite;
 constexpr Color kColorDisable = Color::Hex(0x5c5866);
-constexpr Color kColorFinish = Color::Hex(0xb8f0b0);
+// A finished sweep is framed and its text is green, which reads on every picture better than a tint of it.
+constexpr Color kColorFinish = Colors::kWhite;
 constexpr Color kColorSliderGoing = Palette::kBlue;
 constexpr Color kColorSliderSpeeding = Palette::kViolet;
 
@@ -90,8 +91,10 @@ void StageButton::Update() {
   stageStatus_ ? ShowSweep(*stageStatus_) : ShowIdle();
 }
 
-void StageButton::ShowStatus(bool sweeping, bool timed, bool bar, bool speedUp) {
+void StageButton::ShowStatus(bool sweeping, bool timed, bool bar, bool speedUp, bool finished) {
   goStatus->SetActive(sweeping || timed || bar || speedUp);
+  goFinishFrame->SetActive(finished);
+  goTextTime->color = finished ? Palette::kGoodText : Palette::kText;
   goTextStageStatus->GetObject().SetActive(sweeping);
   goTextTime->GetObject().SetActive(timed);
   goSlider->GetObject().SetActive(bar);
@@ -118,7 +121,7 @@ void StageButton::ShowLocked() {
 void StageButton::ShowSweep(const FarmStatus& sweep) {
   const int left = sweep.GetLeftTime();
   if (left < 1) {
-    ShowStatus(false, true, false, false);
+    ShowStatus(false, true, false, false, true);
     goTextTime->SetText(LangHelper::GetString("quick_finish"));
     goImage->color = kColorFinish;
     return;

@@ -42,7 +42,7 @@ class StageButton : public TappableWidget,
   void ShowLocked();
   void ShowSweep(const FarmStatus& sweep);
   void ShowIdle();
-  void ShowStatus(bool sweeping, bool timed, bool bar, bool speedUp);
+  void ShowStatus(bool sweeping, bool timed, bool bar, bool speedUp, bool finished = false);
   void StartSweep(int times);
   void Collect();
 
@@ -51,6 +51,7 @@ class StageButton : public TappableWidget,
 
   Handle<Image> goImage;
   Handle<Object> goLock;
+  Handle<Object> goFinishFrame;
   Handle<Label> goTextStageName;
   Handle<Label> goTextStageNameDetail;
   Handle<Object> goStatus;

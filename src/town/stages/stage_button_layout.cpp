@@ -35,8 +35,10 @@ void StageButton::Build() {
           .LINK(goStatus),
   });
   Node picture = Picture().Set<Image>([](Image& image) { image.stretch = true; }).LINK(goImage);
-  Compose(*this, Stack({std::move(picture), content.Pad(Metrics::kGap).Across(Align::centre)})
-                     .Height(kBannerHeight)
-                     .Fill(Palette::kInk, Metrics::kCardRadius)
-                     .Edge(Palette::kLine));
+  Node finished = Node().Fill(Colors::kClear, Metrics::kCardRadius).Edge(Palette::kGreen, 5).Overlay().Hidden();
+  Compose(*this,
+          Stack({std::move(picture), content.Pad(Metrics::kGap).Across(Align::centre), finished.LINK(goFinishFrame)})
+              .Height(kBannerHeight)
+              .Fill(Palette::kInk, Metrics::kCardRadius)
+              .Edge(Palette::kLine));
 }
