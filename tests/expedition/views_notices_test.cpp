@@ -30,7 +30,9 @@ TEST_F(ViewsTest, LootFliesIntoTheListWhichShowsItForTwoSeconds) {
   Views().FlyLoot("黏液", 3, Block(0, 0).ScreenRect().Centre());
   Step();
   EXPECT_EQ(Count("LootItemSprite"), 1);
-  StepUntil([] { return Count("LootListItem") == 1; }, 4 * 30 + 2);
+  StepSeconds(0.5f);
+  EXPECT_EQ(Count("LootListItem"), 0);
+  StepUntil([] { return Count("LootListItem") == 1; }, 12);
   EXPECT_EQ(Count("LootItemSprite"), 0);
   EXPECT_EQ(TakeSounds().back(), "audio/sound/shiquwupin");
   EXPECT_EQ(TextOf("LootListItem/goName"), ItemLook::Of("黏液").name);
@@ -41,16 +43,6 @@ TEST_F(ViewsTest, LootFliesIntoTheListWhichShowsItForTwoSeconds) {
   LootList::main->Add("黏液", 0);
   Step();
   EXPECT_EQ(Count("LootListItem"), 0);
-}
-
-TEST_F(ViewsTest, LootThatCannotReachTheListIsBookedAfterFourSeconds) {
-  LootList::main->GetObject().position = {0, 3000};  // Out of any reach.
-  Views().FlyLoot("黏液", 1, {100, 600});
-  StepSeconds(3.9f);
-  EXPECT_EQ(Count("LootListItem"), 0);
-  StepSeconds(0.3f);
-  EXPECT_EQ(Count("LootItemSprite"), 0);
-  EXPECT_EQ(LootList::main->GetObject().FindDescendant("LootListItem") != nullptr, true);
 }
 
 TEST_F(ViewsTest, TheTargetListSaysWhatIsLeftBeforeTheExitOpens) {

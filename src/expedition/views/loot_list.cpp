@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/frame_time.h"
+#include "expedition/views/team_container.h"
 #include "platform/random.h"
 #include "shell/theme/theme.h"
 #include "shell/widgets/item_look.h"
@@ -13,19 +14,13 @@
 namespace {
 
 constexpr float kIcon = 56;
-constexpr float kScatter = 50;  // Loot leaves from around the cell's centre,
-constexpr float kKick = 520;    // thrown up and away at up to this speed,
-constexpr float kPull = 1500;   // then drawn into the list.
-constexpr float kDrag = 2.2f;   // Per second: so that it lands rather than circles.
+constexpr float kScatter = 50;    // Loot leaves from around the cell's centre,
+constexpr float kLift = 260;      // is thrown up by about this much,
+constexpr float kFlight = 0.85f;  // and falls into the list in this many seconds.
 constexpr float kLanding = 10;
-constexpr float kLongestFlight = 4;
-constexpr float kLineSeconds = 2;
 constexpr float kLineFade = 0.3f;
 
-Vec2 Direction(Vec2 v) {
-  const float length = v.Length();
-  return length > 0 ? v / length : Vec2{};
-}
+Vec2 Bezier(Vec2 from, Vec2 via, Vec2 to, float t) { return Lerp(Lerp(from, via, t), Lerp(via, to, t), t); }
 
 }  // namespace
 
@@ -49,25 +44,26 @@ void LootItemSprite::Start() {
   dest = LootList::main ? LootList::main->LandingPoint() : kScreen.Centre();
   src = cellPoint_ + Random::LooksInsideUnitCircle() * kScatter;
   GetObject().position = src - kScreen.Centre();
-  const Vec2 kick = Random::LooksInsideUnitCircle() * kKick;
-  v = {std::max(0.0f, kick.x), std::abs(kick.y)};
+  // The arc bends up and away from the list's side, so that loot seems tossed rather than pulled.
+  const Vec2 toss = Random::LooksInsideUnitCircle();
+  v = Vec2{toss.x * kLift, kLift * (1 + std::abs(toss.y))};
   Update();
 }
 
 void LootItemSprite::Update() {
   if (booked_) return;
-  const float dt = Time::Delta();
-  totalTime += dt;
-  const Vec2 here = GetObject().position + kScreen.Centre();
-  if ((dest - here).Length() < kLanding || totalTime > kLongestFlight) {
+  totalTime += Time::Delta();
+  if (LootList::main) dest = LootList::main->LandingPoint();
+  // Slow at the top of the throw, fast into the list.
+  const float t = std::min(1.0f, totalTime / kFlight);
+  const Vec2 here = Bezier(src, src + v, dest, t * t);
+  GetObject().position = here - kScreen.Centre();
+  if ((dest - here).Length() < kLanding || t >= 1) {
     booked_ = true;
     SoundHelper::PlayAudio(Sound::kPickUp);
     if (LootList::main) LootList::main->Add(rid, num);
-    return GetObject().Destroy();
+    GetObject().Destroy();
   }
-  GetObject().position += v * dt;
-  v += Direction(dest - here) * (kPull * dt);
-  v = v * std::max(0.0f, 1 - kDrag * dt);
 }
 
 void LootList::Build() {
@@ -75,7 +71,17 @@ void LootList::Build() {
   Compose(*this, Column().Gap(4).Across(Align::end).LINK(goLines));
 }
 
-void LootList::Start() { main = this; }
+void LootList::Start() {
+  main = this;
+  Update();
+}
+
+void LootList::Update() {
+  // On the right, just above the party panel, whose height follows the heroes' skills.
+  const float floor = TeamContainer::main ? TeamContainer::main->Top() : 0;
+  const Vec2 place{-Metrics::kGap, floor + Metrics::kGap};
+  if (GetObject().position != place) GetObject().position = place;
+}
 
 void LootList::Add(const std::string& resId, int num) {
   if (num <= 0) return;

@@ -46,6 +46,7 @@ class LootList : public Widget {
 
   void Build() override;
   void Start() override;
+  void Update() override;
 
  private:
   Handle<Object> goLines;

@@ -49,6 +49,8 @@ void TeamContainer::ShowTeamBuff() {
 
 Vec2 TeamContainer::PartyTextPoint() const { return goSliderHp->GetObject().ScreenPosition() + Vec2{0, 40}; }
 
+float TeamContainer::Top() const { return goPanel->ScreenRect().Top(); }
+
 void TeamContainer::Start() {
   main = this;
   Update();

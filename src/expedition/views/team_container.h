@@ -23,11 +23,15 @@ class TeamContainer : public Widget, public HeroSpanCtrl::IHeroSpanHandler {
   // Where texts about the party fly from, on the screen.
   Vec2 PartyTextPoint() const;
 
+  // The height of the panel's upper edge on the screen, which what floats over the floor keeps above.
+  float Top() const;
+
   void Build() override;
   void Start() override;
   void Update() override;
 
  private:
+  Handle<Object> goPanel;
   Handle<Label> goTextDefp;
   Handle<Label> goTextDefm;
   Handle<Label> goTextHp;

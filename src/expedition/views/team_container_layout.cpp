@@ -57,5 +57,6 @@ void TeamContainer::Build() {
       std::move(heroes),
       std::move(warning),
   });
-  Compose(*this, panel.Gap(10).Pad(Metrics::kSmallGap, 10).Width(kScreen.w).Fill(Palette::kPanel).At(Anchor::kBottom));
+  panel.Gap(10).Pad(Metrics::kSmallGap, 10).Width(kScreen.w).Fill(Palette::kPanel).CatchPointer();
+  Compose(*this, panel.At(Anchor::kBottom).LINK(goPanel));
 }
