@@ -29,7 +29,7 @@ bool Dialog::IsAllHide() {
 
 void Dialog::HideAllDialogs() {
   for (const Handle<Dialog>& dialog : listDialogs) {
-    if (dialog) dialog->Hide();
+    if (dialog) dialog->Dismiss();
   }
 }
 

@@ -8,6 +8,7 @@
 #include "tables/sounds.h"
 #include "town/game_main.h"
 #include "town/town_fixture.h"
+#include "town/town_ids.h"
 
 namespace {
 
@@ -119,6 +120,24 @@ TEST_F(TownTest, TheOptionsSwitchSaveAndRestartTheTutorialAlone) {
   GameOption::Load();
   EXPECT_TRUE(GameOption::main->audio);
   EXPECT_FALSE(GameOption::main->music);
+}
+
+// A restore loads another game under the open dialogs; the conversation begun in the old one must not pay into it.
+TEST_F(TownTest, ARestoreDuringTheLamplightersLastWordsPaysNothingIntoTheRestoredGame) {
+  StartTown();
+  GameData::SetFlag(TownFlag::kHiddenReward, 1);
+  Game().moneyAdv = 7;
+  GameData::Save();
+  GameData::RemoveFlag(TownFlag::kHiddenReward);
+  for (const char* control : {"ClickUI:market", "Caidan0", "DialogAlert/Hide", "DialogSelectItem"}) Tap(control);
+  ASSERT_TRUE(Shows(LangHelper::GetString("wd_egg2")));
+
+  GameData::Load();
+  Step(3);
+  EXPECT_EQ(Game().moneyAdv, 7);
+  EXPECT_TRUE(Dialog::IsAllHide());
+  Reload();
+  EXPECT_EQ(Game().moneyAdv, 7);
 }
 
 }  // namespace

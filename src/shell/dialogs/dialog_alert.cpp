@@ -16,3 +16,9 @@ void DialogAlert::Hide() {
   if (cb) cb->OnOK(id);
   Dialog::Hide();
 }
+
+void DialogAlert::Dismiss() {
+  cb_ = nullptr;
+  id_.clear();
+  Dialog::Hide();
+}

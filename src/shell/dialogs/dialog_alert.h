@@ -19,7 +19,12 @@ class DialogAlert : public DialogOf<DialogAlert> {
   void Show(const std::string& text, Handle<IDialogAlertOK> cb = nullptr, const std::string& id = "");
 
   void Build() override;
+
+  // The OK button: tells the handler, then hides.
   void Hide() override;
+
+  // Without the answer, which belongs to the game and the moment that the alert was shown in.
+  void Dismiss() override;
 
  private:
   Handle<Label> goText;
