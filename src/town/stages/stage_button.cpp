@@ -146,7 +146,7 @@ void StageButton::OnPointerClick() {
   if (stageId == StageId::kEndless) {
     options = {LangHelper::GetString("ui_fight_vorlax")};
     callId = kCallEndless;
-  } else if (stageId < 0 || (stageId > GameData::main->stageDone + 1 && stageId < 10000)) {
+  } else if (stageId < 0 || (stageId > GameData::main->stageDone + 1 && stageId < StageId::kSpecial1)) {
     return;
   } else if (const auto sweep = Sweeps::Of(stageId)) {
     if (sweep->GetLeftTime() <= 0) Collect();

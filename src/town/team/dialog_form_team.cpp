@@ -37,6 +37,10 @@ constexpr int kFameCostNear = 25;
 constexpr int kFameCostFar = 50;
 constexpr int kFarStage = 30;
 
+// Candidates come quicker from these stages on, and quicker still for the special stages.
+constexpr int kQuickCandidatesFrom = kFarStage;
+constexpr int kSpecialStagesFrom = 10000;
+
 void ShowStageList(bool shown) {
   if (DialogSelectStage::main) DialogSelectStage::main->SetActive(shown);
 }
@@ -115,8 +119,8 @@ void DialogFormTeam::Update() {
 
 float DialogFormTeam::NextWait() const {
   float wait = Random::Float(GameHelper::GetFormTeamTimeSpanMin(), GameHelper::GetFormTeamTimeSpanMax());
-  if (stageId_ >= kFarStage) wait *= 0.66f;
-  if (stageId_ >= 10000) wait *= 0.5f;
+  if (stageId_ >= kQuickCandidatesFrom) wait *= 0.66f;
+  if (stageId_ >= kSpecialStagesFrom) wait *= 0.5f;
   if (teamType_ != TeamType::kaihuang) wait *= 0.5f;
   return wait;
 }
