@@ -51,7 +51,7 @@ class ExpeditionTest : public SceneTest {
     Scene::Load(SceneName::kExpedition);
     StepUntil([] { return Scene::ActiveName() == SceneName::kExpedition; });
     Step();
-    Settle();
+    SettleTurn();
   }
 
   // Pans the floor until the cell stands clear of the bars, then taps it and waits for the turn to play out.
@@ -97,6 +97,7 @@ class ExpeditionTest : public SceneTest {
     };
     const auto unused = [](const MapData::MapUnit& cell) {
       return cell.HasInteraction() && !cell.interaction->IsOfKind(InteractionId::kTrapMark) &&
+             !cell.Holds(InteractionId::kExit) &&
              cell.interaction->interactionState == Interaction::InteractionState::beforeinter;
     };
     if (MapData::MapUnit* cell = first([](const auto& c) { return !c.IsHidden() && c.HasMonster(); })) return cell;
@@ -120,13 +121,14 @@ class ExpeditionTest : public SceneTest {
         Tap("DialogConfirm/ClickYes");
         StepUntil([&] { return Battle().floorIndex != floor || Battle().HasOutcome(); });
         SettleTurn();
-        DismissAlerts();
         return;
       }
       MapData::MapUnit* cell = NextCell();
       ASSERT_NE(cell, nullptr) << "nothing left to tap on floor " << floor;
       TapCell(*cell);
     }
+    if (Battle().floorIndex == floor && !Battle().HasOutcome())
+      ADD_FAILURE() << "floor " << floor << " was not cleared";
   }
 
   // Taps the OK of the gain dialog that shows.
