@@ -50,7 +50,8 @@ constexpr int kEndlessMapTypes = 7;
 constexpr int kSmallFloorCells = 40;
 constexpr int kBlocksPerFrameOnLargeFloors = 4;
 
-constexpr Vec2 kCameraStart{0, -2};
+// The part of the screen between the bar at the top and the party panel stands this far above the screen's centre.
+constexpr float kFloorViewLift = 1.4f;
 constexpr float kHideSeconds = 1.0f;
 constexpr float kLaySeconds = 0.8f;
 constexpr float kFogSeconds = 0.5f;
@@ -63,6 +64,15 @@ int BlocksPerFrame(const MapData& map) {
 Vec2 BlockPosition(const MapData& map, const MapData::MapUnit& cell) {
   return {static_cast<float>(cell.x) - static_cast<float>(map.width - 1) / 2,
           static_cast<float>(map.height - 1) / 2 - static_cast<float>(cell.y)};
+}
+
+// Looks at the cell where the party starts, in the clear part of the screen, as far as the floor's edges allow.
+void LookAtStart(const MapData& map) {
+  const MapData::MapUnit start{.x = map.startX, .y = map.startY};
+  const Vec2 at = BlockPosition(map, start);
+  const Vec2 corner = BlockPosition(map, {});
+  Scene::Active().MainCamera().SetPosition(
+      {std::clamp(at.x, corner.x, -corner.x), std::clamp(at.y - kFloorViewLift, -corner.y, corner.y)});
 }
 
 }  // namespace
@@ -231,8 +241,8 @@ Sequence BattleMain::BeginNextSubStage() {
   } else {
     stage->FromStageData(*listStageDatas.at(floorIndex));
   }
-  Scene::Active().MainCamera().SetPosition(kCameraStart);
   Stage::currentStage = stage;
+  LookAtStart(stage->mapData);
   MakeEnemyFull();
   RefreshWatch();
   ShowMapType(ChooseMapType());
@@ -254,7 +264,7 @@ Sequence BattleMain::BeginSubStageLoad() {
     co_return;
   }
   // The monsters and the watch stay as they were stored.
-  Scene::Active().MainCamera().SetPosition(kCameraStart);
+  LookAtStart(Stage::currentStage->mapData);
   ShowMapType(ChooseMapType());
   for (Sequence laying = LayBlocks(); laying.Resume(), !laying.IsDone();) {
     Wait wait = laying.Waiting();

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr float kStripAlpha = 0.6f;
+// The hint stands over the party panel.
+constexpr float kHintLift = 420;
 
 }  // namespace
 
@@ -32,7 +34,11 @@ void BattleMain::BuildScene(Scene& scene) {
       .Into(scene.Canvas());
   controller.views_->AddTo(scene);
   controller.TopBar().Into(scene.Canvas());
-  scene.Canvas().Instantiate<CastSkillHint>();
+  Node()
+      .With<CastSkillHint>()
+      .Width(kScreen.w - 2 * Metrics::kMargin)
+      .At(Anchor::kBottom, {0, kHintLift})
+      .Into(scene.Canvas());
   AddCommonDialogs(scene);
   scene.Canvas().Instantiate<DialogGameover>();
 }

@@ -17,6 +17,16 @@ TEST_F(ExpeditionTest, WinningAStageOfTwoFloorsBanksTheTakeAndTheReward) {
   ClearFloor();
   ASSERT_EQ(Battle().floorIndex, 1);
   EXPECT_THAT(TextOf("goTextFloor"), testing::HasSubstr("2/2"));
+  // Left and taken up again on the way, so that the save holds the expedition.
+  Tap("TempLeave");
+  Tap("DialogConfirm/ClickYes");
+  StepUntil([] { return Scene::ActiveName() == SceneName::kTown; });
+  Step();
+  Tap("ContinueStage");
+  Tap("DialogConfirm/ClickYes");
+  StepUntil([] { return Scene::ActiveName() == SceneName::kExpedition; });
+  Step();
+  SettleTurn();
   ClearFloor();
   ASSERT_TRUE(Battle().bWin);
   // The label stays at the last floor once it is left.
@@ -25,6 +35,7 @@ TEST_F(ExpeditionTest, WinningAStageOfTwoFloorsBanksTheTakeAndTheReward) {
   const DictInt take = SceneTransfer::dictItemsTakeBack;
   const int money = SceneTransfer::moneyTakeBack;
   const std::int64_t moneyBefore = Game().money;
+  const int equipmentBefore = GameHelper::GetEquipmentTypeNumInStorage("");
   ASSERT_GT(money, 0);
   CloseGain();
   EXPECT_EQ(Game().money, moneyBefore + money);
@@ -32,9 +43,29 @@ TEST_F(ExpeditionTest, WinningAStageOfTwoFloorsBanksTheTakeAndTheReward) {
     EXPECT_GE(GameHelper::GetResNum(id), std::min(count, GameHelper::GetResMax(id))) << id;
   EXPECT_EQ(Game().stageDone, kTwoFloorStage);
   EXPECT_EQ(Game().fame, 0);
-  // The win is banked with the first close: the save holds no expedition any more.
+  ASSERT_EQ(TopDialog(), "DialogGain");
+  const int equipment = GameHelper::GetEquipmentTypeNumInStorage("");
+  EXPECT_GT(equipment, equipmentBefore);
+
+  // The win is banked with the first close, so a game closed at the reward keeps it and resumes nothing.
+  Restart();
+  PassOpening();
   EXPECT_FALSE(Game().inbattle);
+  EXPECT_EQ(Game().stageDone, kTwoFloorStage);
+  EXPECT_EQ(Game().money, moneyBefore + money);
+  EXPECT_EQ(GameHelper::GetEquipmentTypeNumInStorage(""), equipment);
+}
+
+TEST_F(ExpeditionTest, TheRewardDialogsLastCloseGoesBackToTown) {
+  StartTown();
+  SendParty(0, 30);
+  ClearFloor();
+  ASSERT_TRUE(Battle().bWin);
+  CloseGain();
   ASSERT_EQ(TopDialog(), "DialogGain");
   CloseGain();
   StepUntil([] { return Scene::ActiveName() == SceneName::kTown; });
+  Step();
+  EXPECT_FALSE(Game().inbattle);
+  EXPECT_EQ(Game().stageDone, 0);
 }
