@@ -99,9 +99,18 @@ void BattleMain::UpdateMask() {
 
 void BattleMain::DelayReleaseCtrl() { StartSequence(DelayRelease(lockEpoch_)); }
 
-Sequence BattleMain::DelayRelease(int lockEpoch) {
+Sequence BattleMain::DelayRelease(int lock) {
   co_await NextFrame();
-  if (lockEpoch == lockEpoch_) ControlManager::Release();
+  GiveLock(lock);
+}
+
+int BattleMain::TakeLock() {
+  ControlManager::Apply();
+  return lockEpoch_;
+}
+
+void BattleMain::GiveLock(int lock) {
+  if (lock == lockEpoch_) ControlManager::Release();
 }
 
 void BattleMain::TakeFloorLock() {

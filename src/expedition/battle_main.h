@@ -185,12 +185,15 @@ class BattleMain : public SceneController,
   std::string ChooseMapType() const;
   void FinishFloorChange();
   Sequence EnemyAttack();
-  Sequence WaitAnimator(bool over);
+  Sequence WaitAnimator(bool over, int lock);
   Sequence DoFlyText(Vec2 position, std::string text, Color color, bool crt, float delay);
-  Sequence DelayRelease(int lockEpoch);
+  Sequence DelayRelease(int lock);
 
-  // A floor change drops every lock step held before it; a dialog's delayed release from before then is void.
+  // A floor change drops every lock step held before it, so a step taken before it (a dialog's delayed release, a
+  // fight or an enemy's turn still playing out) is not given back after it: the floor's step holds to its end.
   void TakeFloorLock();
+  int TakeLock();
+  void GiveLock(int lock);
   void PlaceChests();
   bool BeginOutcome();
   Object* BlockOfMonster(const Monster& monster) const;

@@ -102,8 +102,7 @@ void BattleMain::ClickMapUnit(int x, int y) {
       const std::shared_ptr<Skill> skill = std::exchange(skillHolding, nullptr);
       const std::shared_ptr<Monster> target = u.monster;
       Fight::CastSkill(*hero, *skill, target.get());
-      ControlManager::Apply();
-      StartSequence(WaitAnimator(false));
+      StartSequence(WaitAnimator(false, TakeLock()));
     }
   } else if (!u.IsHidden() && InMeleeSet(map, u)) {
     if (u.HasMonster()) {
@@ -111,8 +110,7 @@ void BattleMain::ClickMapUnit(int x, int y) {
       const std::shared_ptr<Monster> monster = u.monster;
       Fight::DoFight(*Team::main, *monster);
       CheckTeamDead();
-      ControlManager::Apply();
-      StartSequence(WaitAnimator(true));
+      StartSequence(WaitAnimator(true, TakeLock()));
     } else if (!u.watch) {
       if (!u.HasInteraction()) {
         OpenBlock(u);

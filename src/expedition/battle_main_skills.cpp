@@ -19,8 +19,7 @@ void BattleMain::BeginCastSkill(const std::shared_ptr<Hero>& hero, const std::sh
     heroHolding = nullptr;
     skillHolding = nullptr;
     bSelectingTarget = false;
-    ControlManager::Apply();
-    StartSequence(WaitAnimator(false));
+    StartSequence(WaitAnimator(false, TakeLock()));
     return;
   }
   ClearMask();

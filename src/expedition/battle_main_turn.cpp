@@ -104,7 +104,7 @@ void BattleMain::TurnOver() {
 }
 
 Sequence BattleMain::EnemyAttack() {
-  ControlManager::Apply();
+  const int lock = TakeLock();
   if (!HasOutcome()) {
     std::vector<std::shared_ptr<Monster>> shooters;
     for (MapData::MapUnit& cell : Stage::currentStage->mapData.listData) {
@@ -121,7 +121,7 @@ Sequence BattleMain::EnemyAttack() {
     }
   }
   co_await Seconds(kEnemySeconds);
-  ControlManager::Release();
+  GiveLock(lock);
   PlayerTurn();
   co_await NextFrame();
 }
@@ -156,13 +156,13 @@ void BattleMain::PlayerTurn() {
   CheckTeamDead();
 }
 
-Sequence BattleMain::WaitAnimator(bool over) {
+Sequence BattleMain::WaitAnimator(bool over, int lock) {
   co_await Seconds(kAnimationSeconds);
   if (!HasOutcome()) {
     CheckMonsterDead();
     if (over) TurnOver();
   }
-  ControlManager::Release();
+  GiveLock(lock);
   co_await NextFrame();
 }
 

@@ -56,6 +56,7 @@ class ExpeditionTest : public SceneTest {
 
   // Pans the floor until the cell stands clear of the bars, then taps it and waits for the turn to play out.
   void TapCell(const MapData::MapUnit& cell) {
+    ASSERT_NE(Battle().BlockOf(cell), nullptr) << "a tap on " << CellPath(cell) << " while no block stands there";
     const Vec2 centre{360, 820};
     for (int pan = 0; pan < 6; ++pan) {
       const Vec2 at = ScreenPointOf(cell);

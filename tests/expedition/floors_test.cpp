@@ -106,3 +106,35 @@ TEST_F(FloorsTest, TheLastMonsterOfAMainStageFloorLeavesOneToThreeChests) {
   EXPECT_GE(chests() - before, 1);
   EXPECT_LE(chests() - before, 3);
 }
+
+TEST_F(FloorsTest, AnEnemyTurnStillPlayingOutDoesNotOpenTheLockDuringTheFloorChange) {
+  StartTown(kTwoFloorStage - 1);
+  SendParty(kTwoFloorStage, 30);
+  DismissAlerts();
+  MapData& map = Floor().mapData;
+  MapData::MapUnit& start = *map.GetMapUnit(map.startX, map.startY);
+  std::vector<MapData::MapUnit*> seen;
+  for (MapData::MapUnit* cell : map.GetNeighborMapUnits(start)) {
+    if (cell->fogState == FogState::seen) seen.push_back(cell);
+  }
+  ASSERT_GE(seen.size(), 2u);
+  for (MapData::MapUnit* cell : seen) cell->monster.reset();
+  seen[0]->interaction = std::make_shared<Interaction>(InteractionId::kExit);
+  seen[0]->interaction->interactionState = Interaction::InteractionState::afterinter;
+  seen[1]->interaction.reset();
+  seen[1]->monster = std::make_shared<Monster>();
+  seen[1]->monster->monsterId = "哥布林投石手";
+  seen[1]->monster->level = 1;
+  seen[1]->monster->MakeFull();
+  Battle().RefreshWatch();
+  // The shot from range takes 0.8 s, and the player says yes at once.
+  TapCell(*seen[0]);
+  ASSERT_EQ(TopDialog(), "DialogConfirm");
+  Tap("DialogConfirm/ClickYes");
+  for (int frames = 0; Battle().IsChangingFloor() && frames < 300; ++frames) {
+    ASSERT_GE(Probe::LockCount(), 1) << "frame " << frames;
+    Step();
+  }
+  EXPECT_EQ(Battle().floorIndex, 1);
+  EXPECT_EQ(Probe::LockCount(), 0);
+}
