@@ -96,7 +96,7 @@ TEST_F(InputTest, ALongPressIsNoTap) {
   Up();
   Step(2);
   EXPECT_EQ(seen->monster->hp, hp);
-  EXPECT_TRUE(ControlManager::controlable());
+  EXPECT_EQ(Probe::Dialogs(), std::vector<std::string>{"DialogMonsterDetail"});
 }
 
 TEST_F(InputTest, AnAimedSkillWaitsThroughTapsOnOpenedGroundOnly) {
