@@ -1,0 +1,402 @@
+// Hiring a party in the team panel, dressing it from storage, and playing the stage cell by cell.
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "autoplay/player.h"
+#include "combat/interaction.h"
+#include "combat/stage.h"
+#include "combat/team.h"
+#include "economy/game_data.h"
+#include "economy/storage.h"
+#include "engine/scene.h"
+#include "expedition/battle_main.h"
+#include "playtest/probe.h"
+#include "playtest/screen.h"
+#include "shell/control_manager.h"
+#include "shell/widgets/hero_info_ctrl.h"
+#include "tables/equipment_helper.h"
+#include "tables/lang_helper.h"
+#include "tables/scene_names.h"
+#include "tables/skill_helper.h"
+#include "tables/util.h"
+#include "town/equipment/dialog_select_equipment_detail_item.h"
+#include "town/game_main.h"
+#include "town/stages/stage_button.h"
+#include "town/team/dialog_change_equipment.h"
+#include "town/team/dialog_form_team.h"
+#include "town/town_ids.h"
+
+namespace Autoplay {
+namespace {
+
+using MajorType = MajorHelper::MajorType;
+
+constexpr int kOutgrownAfterLevels = 15;  // As the slot's picker offers them.
+constexpr int kMostTurns = 1500;
+
+std::vector<HeroInfoCtrl*> Cards() {
+  std::vector<HeroInfoCtrl*> cards;
+  for (Object* card : Screen::Named("DialogFormTeam/HeroInfoCtrl")) cards.push_back(card->Get<HeroInfoCtrl>());
+  return cards;
+}
+
+// How much an item adds; an enhanced copy counts for more than its base.
+float Worth(const std::string& eid) {
+  const auto item = EquipmentHelper::GetEquipmentData(eid);
+  if (!item) return -1;
+  const float stats = item->atkp + item->atkm + item->defp + item->defm + (item->hp + item->mp) / 4.0f;
+  return stats + 0.5f * item->levelNeed + item->rare;
+}
+
+bool Suits(const std::string& eid, int heroLevel) {
+  const auto item = EquipmentHelper::GetEquipmentData(eid);
+  return item && item->levelNeed >= heroLevel - kOutgrownAfterLevels && item->levelNeed <= heroLevel;
+}
+
+Object* StageEntry(int stageId) {
+  for (Object* entry : Screen::Named("DialogSelectStage/StageButton")) {
+    if (entry->Get<StageButton>()->stageId == stageId) return entry;
+  }
+  return nullptr;
+}
+
+Object* OfferedCard(const std::string& eid) {
+  for (Object* card : Screen::Named("DialogChangeEquipment/goContainer/DialogSelectEquipmentDetailItem")) {
+    if (card->Get<DialogSelectEquipmentDetailItem>()->eid == eid) return card;
+  }
+  return nullptr;
+}
+
+BattleMain& Battle() { return *BattleMain::main; }
+MapData& Map() { return Stage::currentStage->mapData; }
+
+bool Unused(const MapData::MapUnit& cell) {
+  return cell.HasInteraction() && !cell.interaction->IsOfKind(InteractionId::kTrapMark) &&
+         !cell.interaction->IsOfKind(InteractionId::kTrap) &&
+         cell.interaction->interactionState == Interaction::InteractionState::beforeinter;
+}
+
+// The cell that a plain player taps next: a monster within reach, an unused object, the open exit, then unexplored
+// ground. Null when nothing is left to tap.
+MapData::MapUnit* NextCell() {
+  const MapData::Cells reach = Map().GetMapUnitMelee();
+  const auto first = [&](auto accepts) -> MapData::MapUnit* {
+    for (MapData::MapUnit* cell : reach) {
+      if (accepts(*cell)) return cell;
+    }
+    return nullptr;
+  };
+  if (MapData::MapUnit* cell = first([](const auto& c) { return !c.IsHidden() && c.HasMonster(); })) return cell;
+  if (MapData::MapUnit* cell =
+          first([](const auto& c) { return !c.watch && Unused(c) && !c.Holds(InteractionId::kExit); })) {
+    return cell;
+  }
+  if (MapData::MapUnit* cell = first([](const auto& c) {
+        return !c.watch && c.fogState == FogState::seen && !c.HasMonster() && !c.HasInteraction();
+      })) {
+    return cell;
+  }
+  if (MapData::MapUnit* cell =
+          first([](const auto& c) { return !c.watch && c.fogState == FogState::seen && !c.HasMonster(); })) {
+    return cell;
+  }
+  return first([](const auto& c) { return !c.watch && c.Holds(InteractionId::kExit); });
+}
+
+}  // namespace
+
+std::string Player::BestStored(const Hero& hero, int slot) const {
+  const auto major = hero.GetMajorData();
+  if (!major || slot >= std::ssize(major->listEquipmentSlots)) return "";
+  const std::string worn = hero.listEquipments.at(slot);
+  std::string best;
+  float bestWorth = worn.empty() ? -1 : Worth(worn);
+  for (const std::string& eid : GameHelper::GetAllEquipmentIdInStorageBySlot(major->listEquipmentSlots[slot])) {
+    if (!Suits(eid, hero.level) || !GameHelper::CanTakeEquipment(eid, 1)) continue;
+    if (const float worth = Worth(eid); worth > bestWorth) {
+      best = eid;
+      bestWorth = worth;
+    }
+  }
+  return best;
+}
+
+bool Player::HireAndDepart(int stageId) {
+  CloseDialogs();
+  GameMain::main->ClickUI(Tab::kStages);
+  game_.Step(3);
+  CloseNotices();
+  if (game_.TopDialog() != "DialogSelectStage") {
+    Say("the stage list is closed; top " + game_.TopDialog() + " tab " + GameMain::main->CurrentTab());
+    return false;
+  }
+  WaitFor([stageId] { return StageEntry(stageId) != nullptr; }, 60);
+  Object* entry = StageEntry(stageId);
+  if (!entry) {
+    Say("no entry for the stage");
+    return false;
+  }
+  Touch(*entry);
+  TouchText(LangHelper::GetString("form_fight"));
+  CloseNotices();
+  if (game_.TopDialog() != "DialogFormTeam") {
+    Say("the stage's menu led to " + game_.TopDialog());
+    return false;
+  }
+  Touch("DialogFormTeam/FormTeam");
+  CloseNotices();
+  DialogFormTeam& panel = *DialogFormTeam::main;
+  if (panel.state() == DialogFormTeam::FormState::idle) {
+    Say("no money for the fee");
+    return false;
+  }
+  // All eight of the first draw, then no more waiting.
+  WaitFor([&panel] { return panel.state() == DialogFormTeam::FormState::choosing || panel.Candidates().size() >= 8; },
+          60 * Driver::kFramesPerSecond);
+  if (panel.state() != DialogFormTeam::FormState::choosing) Touch("DialogFormTeam/StopCallMember");
+  game_.Step(3);
+  CloseNotices();
+
+  // The strongest of each role, then the strongest of the rest for the fourth place on later stages.
+  std::vector<HeroInfoCtrl*> chosen;
+  const auto pick = [&](MajorType role) {
+    HeroInfoCtrl* best = nullptr;
+    for (HeroInfoCtrl* card : Cards()) {
+      if (std::ranges::count(chosen, card) || !card->hero->GetMajorData() ||
+          card->hero->GetMajorData()->majorType != role)
+        continue;
+      if (!best || card->hero->level > best->hero->level) best = card;
+    }
+    if (best) chosen.push_back(best);
+  };
+  for (const MajorType role : {MajorType::tank, MajorType::healer, MajorType::melee, MajorType::range}) pick(role);
+  for (const MajorType role : {MajorType::melee, MajorType::range}) {
+    if (std::ssize(chosen) < DialogFormTeam::kPartySize) pick(role);
+  }
+  if (std::ssize(chosen) < DialogFormTeam::kPartySize) {
+    Say("too few candidates");
+    return false;
+  }
+  for (HeroInfoCtrl* card : chosen) Touch(card->GetObject());
+  CloseNotices();
+  DressParty();
+
+  Touch("DialogFormTeam/Go");
+  if (game_.TopDialog() == "DialogConfirm") Touch("DialogConfirm/ClickYes");
+  WaitFor([] { return Scene::ActiveName() == SceneName::kExpedition; }, 90);
+  if (Scene::ActiveName() != SceneName::kExpedition) {
+    Say("the party did not leave: " + game_.TopDialog() + " " +
+        (game_.TopDialog().empty() ? "" : Screen::TextBelow(*Screen::Named(game_.TopDialog()).front())));
+    return false;
+  }
+  if (!firstExpedition) firstExpedition = ClockSeconds();
+  return true;
+}
+
+void Player::DressParty() {
+  for (HeroInfoCtrl* card : Cards()) {
+    if (!card->bSelected) continue;
+    for (int slot = 0; slot < std::ssize(card->hero->listEquipments); ++slot) {
+      const std::string eid = outfitter_ ? outfitter_(*card->hero, slot) : BestStored(*card->hero, slot);
+      if (eid.empty() || eid == card->hero->listEquipments[slot]) continue;
+      // What a tap on the slot does.
+      card->OnClick(slot);
+      WaitFor([&eid] { return OfferedCard(eid) != nullptr; }, 60);
+      if (Object* offered = OfferedCard(eid)) {
+        Touch(*offered);
+      } else if (game_.TopDialog() == "DialogChangeEquipment") {
+        ++unreachable;  // Further down the list than its real cards reach.
+        DialogChangeEquipment::main->OnSelect(eid);
+      }
+      game_.Step(3);
+    }
+  }
+}
+
+Outcome Player::PlayStage(int stageId) {
+  CloseDialogs();
+  Outcome outcome;
+  outcome.stageId = stageId;
+  if (!HireAndDepart(stageId)) {
+    outcome.reason = "no party";
+    CloseDialogs();
+    return outcome;
+  }
+  game_.Step();
+  game_.Step(3);
+  if (note) {
+    std::string party;
+    for (const auto& hero : Team::main->listHeros) {
+      party += fmt::format(" {}:{} atk {}/{}[", hero->majorId, hero->level, hero->GetAtkp(), hero->GetAtkm());
+      for (const std::string& eid : hero->listEquipments) party += eid + ",";
+      party += "]";
+    }
+    Say(fmt::format("party hp {} def {}/{}:{}", Team::main->GetHpMax(), Team::main->GetDefp(), Team::main->GetDefm(),
+                    party));
+  }
+  return PlayExpedition(stageId);
+}
+
+Outcome Player::PlayExpedition(int stageId) {
+  Outcome outcome;
+  outcome.stageId = stageId;
+  int floor = Battle().floorIndex;
+  while (Scene::ActiveName() == SceneName::kExpedition && !Battle().HasOutcome()) {
+    if (outcome.turns++ > kMostTurns) {
+      outcome.reason = "too many turns";
+      break;
+    }
+    if (!TakeTurn()) {
+      outcome.reason = "stuck on floor " + std::to_string(Battle().floorIndex);
+      break;
+    }
+    if (Battle().floorIndex != floor) {
+      floor = Battle().floorIndex;
+      ++outcome.floorsCleared;
+    }
+  }
+  if (Scene::ActiveName() == SceneName::kExpedition && !Battle().HasOutcome()) Leave();
+  EndExpedition(outcome);
+  return outcome;
+}
+
+void Player::Leave() {
+  CloseNotices();
+  Touch("ForceBackTown");
+  if (game_.TopDialog() == "DialogConfirm") Touch("DialogConfirm/ClickYes");
+  game_.Step(3);
+  if (Battle().HasOutcome()) return;
+  Touch("TempLeave");
+  if (game_.TopDialog() == "DialogConfirm") Touch("DialogConfirm/ClickYes");
+  game_.Step(3);
+}
+
+bool Player::TakeTurn() {
+  const std::string top = game_.TopDialog();
+  if (top == "DialogAlert" || top == "DialogGuide" || top == "DialogInteractionDialog") {
+    Touch(top + "/Hide");
+    game_.Step(3);
+    return true;
+  }
+  if (top == "DialogConfirm") {
+    Touch("DialogConfirm/ClickYes");
+    WaitFor([] { return Probe::LockCount() == 0 || !Probe::Dialogs().empty(); });
+    return true;
+  }
+  if (top == "DialogGameover") {
+    Touch("DialogGameover/GiveUp");
+    game_.Step(3);
+    return true;
+  }
+  if (!top.empty()) return false;
+  WaitFor([] { return ControlManager::controlable(); }, 300);
+  if (!ControlManager::controlable()) return false;
+  CastWhatHelps();
+  MapData::MapUnit* cell = NextCell();
+  if (!cell) return false;
+  // What a tap on the cell does.
+  Battle().ClickMapUnit(cell->x, cell->y);
+  game_.Step();
+  WaitFor([] { return Probe::LockCount() == 0 || !Probe::Dialogs().empty() || Battle().HasOutcome(); }, 600);
+  return true;
+}
+
+namespace {
+
+// What each skill without a target answers, and below which share of its bar the party wants it.
+struct Remedy {
+  const char* skillId;
+  float (*share)();
+  float below;
+};
+
+float HpShare() { return static_cast<float>(Team::main->hp) / std::max(1, Team::main->GetHpMax()); }
+float FoodShare() { return Team::main->food / Team::GetFoodMax(); }
+float LightShare() { return Team::main->light / Team::GetLightMax(); }
+float SanityShare() { return Team::main->san / Team::GetSanMax(); }
+
+constexpr Remedy kRemedies[] = {
+    {"治疗术", HpShare, 0.6f},        {"迅捷治疗", HpShare, 0.6f},    {"急救", HpShare, 0.5f},
+    {"圣歌", HpShare, 0.6f},          {"恢复术", HpShare, 0.6f},      {"治疗药", HpShare, 0.4f},
+    {"愈合药", HpShare, 0.4f},        {"止血绷带", HpShare, 0.4f},    {"吃", FoodShare, 0.35f},
+    {"硬面包", FoodShare, 0.35f},     {"黑麦面包", FoodShare, 0.35f}, {"烧饼", FoodShare, 0.35f},
+    {"韭菜鸡蛋饼", FoodShare, 0.35f}, {"肉饼", FoodShare, 0.35f},     {"鸡蛋灌饼", FoodShare, 0.35f},
+    {"糖醋里脊", FoodShare, 0.35f},   {"京酱肉丝", FoodShare, 0.35f}, {"烧麦", FoodShare, 0.35f},
+    {"麻辣香锅", FoodShare, 0.35f},   {"火把", LightShare, 0.3f},     {"光辉", LightShare, 0.3f},
+    {"提神药水", SanityShare, 0.3f},  {"镇静剂", SanityShare, 0.3f},  {"减压", SanityShare, 0.3f},
+};
+
+// A monster that the party is fighting: shown and within reach.
+MapData::MapUnit* Foe() {
+  for (MapData::MapUnit* cell : Map().GetMapUnitMelee()) {
+    if (!cell->IsHidden() && cell->HasMonster()) return cell;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void Player::CastWhatHelps() {
+  for (int cast = 0; cast < Team::kSize * 2; ++cast) {
+    bool done = false;
+    for (const auto& hero : Team::main->listHeros) {
+      for (const auto& skill : hero->listSkills) {
+        const auto data = skill->GetSkillData();
+        if (done || !data || !skill->CanCast() || !ControlManager::controlable()) continue;
+        const std::string_view id = Util::BaseId(skill->skillId);
+        if (data->skillTarget == SkillHelper::SkillTarget::none) {
+          const auto remedy = std::ranges::find_if(kRemedies, [id](const Remedy& r) { return id == r.skillId; });
+          if (remedy == std::end(kRemedies) || remedy->share() >= remedy->below) continue;
+          // What two taps on the skill's button do.
+          Battle().BeginCastSkill(hero, skill);
+          Battle().BeginCastSkill(hero, skill);
+        } else {
+          MapData::MapUnit* foe = Foe();
+          if (!foe) continue;
+          Battle().BeginCastSkill(hero, skill);
+          if (!Battle().IsMasked(*foe)) {
+            Battle().CancelSkill();
+            continue;
+          }
+          Battle().ClickMapUnit(foe->x, foe->y);
+        }
+        done = true;
+        game_.Step();
+        WaitFor([] { return Probe::LockCount() == 0 || !Probe::Dialogs().empty() || Battle().HasOutcome(); }, 600);
+      }
+    }
+    if (!done || Battle().HasOutcome() || !game_.TopDialog().empty()) return;
+  }
+}
+
+void Player::EndExpedition(Outcome& outcome) {
+  outcome.won = Scene::ActiveName() == SceneName::kExpedition && Battle().bWin;
+  if (!outcome.won && outcome.reason.empty())
+    outcome.reason = "fell on floor " + std::to_string(outcome.floorsCleared + 1);
+  if (Team::main) {
+    Say(fmt::format("ended after {} turns: hp {} food {:.0f} light {:.0f} sanity {:.0f}", outcome.turns, Team::main->hp,
+                    Team::main->food, Team::main->light, Team::main->san));
+  }
+  for (int round = 0; round < 40 && Scene::ActiveName() == SceneName::kExpedition; ++round) {
+    WaitFor([] { return !Probe::Dialogs().empty() || Scene::ActiveName() != SceneName::kExpedition; }, 300);
+    const std::string top = game_.TopDialog();
+    if (top == "DialogGain") {
+      Touch("DialogGain/OK");
+    } else if (top == "DialogGameover") {
+      Touch("DialogGameover/GiveUp");
+    } else if (top == "DialogConfirm") {
+      Touch("DialogConfirm/ClickYes");
+    } else if (!top.empty()) {
+      Touch(top + "/Hide");
+    }
+    game_.Step(2);
+  }
+  WaitFor([] { return Scene::ActiveName() == SceneName::kTown; }, 300);
+  game_.Step(3);
+  game_.Step(3);
+  CloseNotices();
+}
+
+}  // namespace Autoplay

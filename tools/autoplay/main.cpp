@@ -1,0 +1,129 @@
+// autoplay: plays a new game with a plain strategy up to a stage, and tells how it went, a line a stage.
+//
+//   autoplay --save-dir DIR [--seed N] [--to STAGE] [--trials N] [--tutorial] [--verbose]
+//
+// With --trials N, each stage is played N times in a row as soon as it is reached, and the wins are counted; the
+// campaign goes on once one of them won. It fails when the campaign gets stuck.
+
+#include <fmt/core.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "autoplay/player.h"
+#include "economy/game_data.h"
+#include "engine/scene.h"
+#include "playtest/driver.h"
+#include "playtest/protocol.h"
+#include "tables/scene_names.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: autoplay --save-dir DIR [--seed N] [--to STAGE] [--trials N] [--tutorial] [--verbose]";
+
+struct Settings {
+  DriverOptions driver;
+  int lastStage = 59;
+  int trials = 1;
+  bool tutorial = false;
+  bool verbose = false;
+};
+
+Settings ReadSettings(int count, char** arguments) {
+  Settings settings;
+  for (int i = 1; i < count; ++i) {
+    const std::string name = arguments[i];
+    if (name == "--tutorial") {
+      settings.tutorial = true;
+      continue;
+    }
+    if (name == "--verbose") {
+      settings.verbose = true;
+      continue;
+    }
+    if (i + 1 == count) throw Driver::Failure(kUsage);
+    const std::string value = arguments[++i];
+    const auto number = ParseWord<int>(value);
+    if (name == "--save-dir") {
+      settings.driver.saveDir = value;
+    } else if (name == "--seed" && number) {
+      settings.driver.seed = static_cast<std::uint64_t>(*number);
+    } else if (name == "--to" && number) {
+      settings.lastStage = *number;
+    } else if (name == "--trials" && number && *number > 0) {
+      settings.trials = *number;
+    } else {
+      throw Driver::Failure(kUsage);
+    }
+  }
+  if (settings.driver.saveDir.empty()) throw Driver::Failure(kUsage);
+  return settings;
+}
+
+double Days(double seconds) { return seconds / 86400; }
+
+// The waits between failed attempts grow, up to a day of the clock.
+double WaitAfter(int failures) { return std::min(86400.0, 1800.0 * (1 << std::min(failures, 6))); }
+
+}  // namespace
+
+int main(int count, char** arguments) {
+  try {
+    const Settings settings = ReadSettings(count, arguments);
+    Driver game(settings.driver);
+    game.Start();
+    Autoplay::Player player(game);
+    if (settings.verbose) player.note = [](const std::string& line) { std::cout << "  " << line << '\n'; };
+    const auto started = std::chrono::steady_clock::now();
+    // A new player reads what comes up; the rest of the run plays at the machine's pace.
+    constexpr float kNewPlayerSecondsPerTap = 4;
+    if (settings.tutorial) player.secondsPerTap = kNewPlayerSecondsPerTap;
+    player.EnterTown(settings.tutorial);
+
+    constexpr int kMostFailuresInARow = 40;
+    int failures = 0;
+    while (GameData::main->stageDone < settings.lastStage) {
+      if (player.firstExpedition) player.secondsPerTap = 0;
+      player.RunTown();
+      const int stage = GameData::main->stageDone + 1;
+      int wins = 0;
+      std::string reasons;
+      for (int trial = 0; trial < settings.trials; ++trial) {
+        const Autoplay::Outcome outcome = player.PlayStage(stage);
+        if (outcome.won) ++wins;
+        if (!outcome.won && reasons.find(outcome.reason) == std::string::npos) reasons += " " + outcome.reason + ";";
+        if (outcome.reason == "no party") break;
+        if (trial + 1 < settings.trials) player.RunTown();
+      }
+      if (wins > 0 || GameData::main->stageDone >= stage) {
+        std::cout << fmt::format("stage {:2} won {}/{} day {:.2f}{}{}\n", stage, wins, settings.trials,
+                                 Days(player.ClockSeconds()), failures ? fmt::format(" after {} rounds", failures) : "",
+                                 reasons.empty() ? "" : " lost:" + reasons)
+                  << std::flush;
+        failures = 0;
+        continue;
+      }
+      if (settings.verbose) std::cout << fmt::format("stage {:2} lost:{}\n", stage, reasons) << std::flush;
+      if (++failures > kMostFailuresInARow) {
+        std::cout << fmt::format("stuck at stage {} on day {:.2f}:{}\n", stage, Days(player.ClockSeconds()), reasons);
+        return EXIT_FAILURE;
+      }
+      // Without a party the town is still being built: a few minutes let the next building finish.
+      player.Wait(reasons == " no party;" ? 120.0 * failures : WaitAfter(failures));
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::cout << fmt::format(
+        "cleared stage {} on day {:.2f}; first dungeon after {:.1f} minutes; {} taps, {} picked out of reach, {} "
+        "faults; "
+        "{:.0f} s of play\n",
+        settings.lastStage, Days(player.ClockSeconds()), player.firstExpedition.value_or(0) / 60, player.taps,
+        player.unreachable, player.faults, seconds);
+  } catch (const Driver::Failure& failure) {
+    std::cerr << failure.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}
