@@ -72,6 +72,16 @@ class ShopTest : public TownTest {
     }
   }
 
+  // At level 0: wooden swords on the one selling rack, and three militia swords on a waiting one.
+  void OpenWithTwoRacks(int swords) {
+    StartShop(0);
+    GameHelper::StoreEquipment(kWoodenSword, swords);
+    GameHelper::StoreEquipment(kMilitiaSword, 3);
+    OpenShop();
+    Stock(kWoodenSword, swords);
+    Stock(kMilitiaSword, 3);
+  }
+
   static ItemInShopInfo& Rack(int index) { return *Game().listShopSell.at(index); }
 };
 
@@ -119,12 +129,7 @@ TEST_F(ShopTest, ChoosingNoneOrAFullShopPutsNothingOnARack) {
 }
 
 TEST_F(ShopTest, AWaitingRackComesBackAtOnceAndASellingOneAfterAQuestion) {
-  StartShop(0);
-  GameHelper::StoreEquipment(kWoodenSword, 2);
-  GameHelper::StoreEquipment(kMilitiaSword, 3);
-  OpenShop();
-  Stock(kWoodenSword, 2);
-  Stock(kMilitiaSword, 3);
+  OpenWithTwoRacks(2);
   EXPECT_FALSE(TileOf("goContainerQueue", kMilitiaSword).showSlider);
 
   Tap(TileOf("goContainerQueue", kMilitiaSword).GetObject());
@@ -144,12 +149,7 @@ TEST_F(ShopTest, AWaitingRackComesBackAtOnceAndASellingOneAfterAQuestion) {
 
 // The tiles move as racks sell out; a question answered later still means the rack that was tapped.
 TEST_F(ShopTest, ARackThatSoldOutBeforeTheAnswerTakesNoOtherWithIt) {
-  StartShop(0);
-  GameHelper::StoreEquipment(kWoodenSword, 1);
-  GameHelper::StoreEquipment(kMilitiaSword, 3);
-  OpenShop();
-  Stock(kWoodenSword, 1);
-  Stock(kMilitiaSword, 3);
+  OpenWithTwoRacks(1);
   Tap(TileOf("goContainerSell", kWoodenSword).GetObject());
   ASSERT_EQ(TopDialog(), "DialogConfirm");
 
