@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "combat/scene_transfer.h"
 #include "combat/stage.h"
 #include "economy/game_data.h"
@@ -5,12 +7,12 @@
 #include "economy/storage.h"
 #include "engine/frame_time.h"
 #include "playtest/screen.h"
-#include "shell/control_manager.h"
 #include "shell/widgets/equipment_slot_ctrl.h"
 #include "shell/widgets/hero_info_ctrl.h"
 #include "tables/equipment_helper.h"
 #include "tables/ids.h"
 #include "tables/lang_helper.h"
+#include "tables/util.h"
 #include "town/equipment/equipment_card_list.h"
 #include "town/stages/dialog_select_stage.h"
 #include "town/stages/stage_button.h"
@@ -25,11 +27,6 @@ using MajorType = MajorHelper::MajorType;
 
 class TeamTest : public TownTest {
  protected:
-  // The expedition's own tests play it; here it only has to be there, and to free the input as its controller does.
-  TeamTest() {
-    Scene::Register(SceneName::kExpedition, [](Scene&) { ControlManager::Clear(); });
-  }
-
   // A new game with the shop standing, so that the stage list opens.
   void StartEarlyTown() {
     StartTown();
@@ -116,10 +113,11 @@ TEST_F(TeamTest, APartyOfFourIsHiredEquippedAndSentOut) {
   EXPECT_EQ(SceneTransfer::stageId, 0);
   EXPECT_EQ(SceneTransfer::fameChange, 10);
 
-  Reload();
-  EXPECT_EQ(Game().fame, 0);
-  EXPECT_FALSE(Game().inbattle);
-  EXPECT_EQ(GameHelper::GetEquipmentNum(item), 1);
+  // What the save file holds; a load here would start the expedition's first guide again.
+  const auto saved = nlohmann::json::parse(saves.Read(GameData::kFileName));
+  EXPECT_EQ(saved.at("fame"), 0);
+  EXPECT_EQ(saved.at("inbattle"), false);
+  EXPECT_EQ(Util::String2DictInt(saved.at("strEquipment").get<std::string>()).at(item), 1);
 }
 
 TEST_F(TeamTest, TheFirstStagesWantOneTankAndOneHealer) {
