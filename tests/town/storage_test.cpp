@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "economy/storage.h"
+#include "engine/frame_time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "playtest/screen.h"
@@ -103,6 +104,20 @@ TEST_F(StorageTest, OpensOnTheBoxesAndOnlyAnotherTabClearsTheSelection) {
   OpenStorage();
   EXPECT_THAT(TileIds(), ElementsAre(Res::kLargeGoldBox));
   EXPECT_EQ(Selected(), "");
+}
+
+TEST_F(StorageTest, TheFrameRateIsUncappedOnlyWhileTilesAreAdded) {
+  StartTown();
+  for (const std::string& id : ResHelper::GetResIdByType(ResType::kConsumable)) GameData::dictRes[id] = 1;
+  Tap("ClickUI:storage");
+  EXPECT_EQ(Time::TargetFrameRate(), Time::kUncapped);
+  Step(60);
+  EXPECT_EQ(Time::TargetFrameRate(), Time::kNormalFrameRate);
+  OpenTab("ClickRes");
+  Tap("ClickBox");
+  EXPECT_EQ(Time::TargetFrameRate(), Time::kUncapped);
+  Tap("DialogStorage/Hide");
+  EXPECT_EQ(Time::TargetFrameRate(), Time::kNormalFrameRate);
 }
 
 TEST_F(StorageTest, TheShelvesListWhatIsHeldByRarityThenLevel) {

@@ -1,10 +1,12 @@
 #include "town/storage/dialog_storage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "economy/equipment_list.h"
 #include "economy/game_data.h"
 #include "economy/storage.h"
+#include "engine/frame_time.h"
 #include "engine/ui/label.h"
 #include "shell/dialogs/dialog_alert.h"
 #include "shell/dialogs/dialog_confirm.h"
@@ -49,8 +51,18 @@ bool DialogStorage::Show(bool fly) {
 
 void DialogStorage::SetUI() {
   Dialog::SetUI();
-  StopAllSequences();
+  StopBuilding();
   StartSequence(ShowItems());
+}
+
+void DialogStorage::Hide() {
+  StopBuilding();
+  Dialog::Hide();
+}
+
+void DialogStorage::SilentHide() {
+  StopBuilding();
+  Dialog::SilentHide();
 }
 
 void DialogStorage::ClickEquip() { Switch(Shelf::equipment); }
@@ -123,6 +135,8 @@ std::vector<DialogStorage::Entry> DialogStorage::Listed(Shelf shelf) {
 
 Sequence DialogStorage::ShowItems() {
   building_ = true;
+  // A tile a frame is slow at the usual rate.
+  Time::SetTargetFrameRate(Time::kUncapped);
   goContainer->DestroyChildren();
   if (shelf_ == Shelf::equipment) {
     const std::vector<std::string> ordered = GetOrderedEquips();
@@ -146,6 +160,12 @@ Sequence DialogStorage::ShowItems() {
     }
   }
   building_ = false;
+  Time::SetTargetFrameRate(Time::kNormalFrameRate);
+}
+
+void DialogStorage::StopBuilding() {
+  StopAllSequences();
+  if (std::exchange(building_, false)) Time::SetTargetFrameRate(Time::kNormalFrameRate);
 }
 
 void DialogStorage::AddTile(const Entry& entry) { Fill(entry, goContainer->Instantiate<ItemIconNumCtrl>()); }

@@ -21,6 +21,8 @@ class DialogStorage : public DialogOf<DialogStorage>, public ItemIconNumCtrl::II
   // Every opening ends on the boxes tab.
   bool Show(bool fly) override;
   void SetUI() override;
+  void Hide() override;
+  void SilentHide() override;
 
   void ClickEquip();
   void ClickRes();
@@ -54,7 +56,9 @@ class DialogStorage : public DialogOf<DialogStorage>, public ItemIconNumCtrl::II
   static std::optional<Entry> ResourceEntry(const std::string& id, int rare, bool boxes);
 
   void Switch(Shelf shelf);
+  // One tile a frame, with the frame rate uncapped meanwhile.
   Sequence ShowItems();
+  void StopBuilding();
   void AddTile(const Entry& entry);
   void Fill(const Entry& entry, ItemIconNumCtrl& tile);
   void FillTiles();
