@@ -116,26 +116,51 @@ TEST_F(ViewsTest, ThePanelsTextsFitInEveryLanguage) {
   }
 }
 
-// With the controller: whether a tap aims a skill.
-TEST_F(ExpeditionTest, ASkillWithoutUsesIgnoresTapsAndAnUnlimitedOneIsAimed) {
+// With the controller: whether a tap aims a skill, and the monsters that it may aim at.
+TEST_F(ExpeditionTest, ASkillWithoutUsesIgnoresTapsAndAnAimedOneMarksWhatItReaches) {
   StartTown(20);
   SendParty(12);
-  Hero& hero = *Party().listHeros[0];
-  ASSERT_FALSE(hero.listSkills.empty());
-  Skill& skill = *hero.listSkills[0];
-  skill.leftCoolDown = 0;
-  skill.leftCastTimes = 0;
+  std::shared_ptr<Skill> aimed;
+  int heroIndex = 0;
+  for (int i = 0; i < Team::kSize && !aimed; ++i) {
+    for (const auto& skill : Party().listHeros[i]->listSkills) {
+      if (skill->GetSkillData()->skillTarget == SkillHelper::SkillTarget::none) continue;
+      aimed = skill;
+      heroIndex = i;
+      break;
+    }
+  }
+  ASSERT_TRUE(aimed);
+  MapData::MapUnit* beside = nullptr;
+  for (MapData::MapUnit* cell : Floor().mapData.GetMapUnitMelee()) {
+    if (cell->fogState == FogState::seen && cell->IsEmpty()) beside = cell;
+  }
+  ASSERT_TRUE(beside);
+  beside->monster = std::make_shared<Monster>();
+  beside->monster->monsterId = "史莱姆";
+  beside->monster->level = 1;
+  beside->monster->MakeFull();
+
+  Hero& hero = *Party().listHeros[heroIndex];
+  hero.mp = hero.GetMpMax();
+  aimed->leftCoolDown = 0;
+  aimed->leftCastTimes = 0;
   Step();
-  Object& button = Find("goHeroContainer").Child(0).FindDescendant("goSkillContainer")->Child(0);
+  const auto& skills = hero.listSkills;
+  const auto index = std::ranges::find(skills, aimed) - skills.begin();
+  Object& button = Find("goHeroContainer").Child(heroIndex).FindDescendant("goSkillContainer")->Child(index);
   EXPECT_TRUE(button.FindDescendant("goBlock")->IsActive());
   Tap(button);
   EXPECT_FALSE(Battle().bSelectingTarget);
 
-  skill.leftCastTimes = -1;
-  hero.mp = hero.GetMpMax();
+  aimed->leftCastTimes = -1;
   Step();
   EXPECT_FALSE(button.FindDescendant("goBlock")->IsActive());
   Tap(button);
   EXPECT_TRUE(Battle().bSelectingTarget);
   EXPECT_TRUE(button.FindDescendant("goSelected")->IsActive());
+  EXPECT_TRUE(Find(CellPath(*beside)).FindChild("goSkillMask")->IsActive());
+  for (const MapData::MapUnit& cell : Floor().mapData.listData) {
+    EXPECT_EQ(Find(CellPath(cell)).FindChild("goSkillMask")->IsActive(), Battle().IsMasked(cell)) << CellPath(cell);
+  }
 }

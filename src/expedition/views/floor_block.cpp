@@ -1,5 +1,7 @@
 #include "expedition/views/floor_block.h"
 
+#include <cmath>
+
 #include "combat/interaction.h"
 #include "combat/monster.h"
 #include "combat/stage.h"
@@ -21,6 +23,8 @@ constexpr float kNormalScale = 0.98f;
 constexpr float kGrowStep = 0.15f;
 constexpr float kFogStep = 0.1f;
 constexpr float kValuePanelScale = 0.7f;
+constexpr float kMarkBreath = 0.06f;
+constexpr float kMarkPace = 6;  // Radians a second.
 constexpr char kValuePanelLayer[] = "FloorMarks";
 
 constexpr Vec2 kBackdropSize{kScreen.w / kScreenUnitsPerWorldUnit, kScreen.h / kScreenUnitsPerWorldUnit};
@@ -97,7 +101,14 @@ void FloorBlock::Build() {
 
 void FloorBlock::Update() {
   goBg->SetActive(true);
-  goSkillMask->SetActive(showMask && BattleMain::main && BattleMain::main->bSelectingTarget);
+  const BattleMain* battle = BattleMain::main.Get();
+  const bool aimedAt = battle && mapUnit && battle->bSelectingTarget && battle->IsMasked(*mapUnit);
+  goSkillMask->SetActive(aimedAt);
+  if (aimedAt) {
+    // The mark breathes, so that it reads through the monster's panel.
+    const float breath = 1 + kMarkBreath * std::sin(static_cast<float>(Time::Now()) * kMarkPace);
+    goSkillMask->scale = {breath, breath};
+  }
   if (state == State::init) {
     for (const Handle<Object>& layer : {goFog, goMonster, goInteraction, goWatch, goWarn}) layer->SetActive(false);
     return;

@@ -13,7 +13,8 @@ class SpriteRenderer;
 struct Sprite;
 struct Stage;
 
-// On a block that the controller made: a world object one unit square, with a Collider.
+// On a block that the controller made: a world object one unit square, with a Collider. Its target mark is the
+// controller's (BattleMain::IsMasked), shown while a target is being chosen.
 class FloorBlock : public Widget {
  public:
   enum class State { init, normal };
@@ -24,7 +25,6 @@ class FloorBlock : public Widget {
 
   MapData::MapUnit* mapUnit = nullptr;
   State state = State::init;
-  bool showMask = false;  // Skill targeting sets it; drawn only while a target is being chosen.
 
   // The monster's value panel on the canvas, while the cell shows a monster. The floor loader destroys it with the
   // block.
