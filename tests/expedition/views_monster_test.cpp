@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "expedition/views/battle_views_impl.h"
 #include "expedition/views/enemy_value_ui.h"
 #include "expedition/views/monster_animator.h"
@@ -32,6 +33,28 @@ TEST_F(ViewsTest, AMonstersPanelShowsItsStrongerAttackItsDefencesAndItsRank) {
     EXPECT_EQ(Has("EnemyValueUI/goRange"), monster->IsRanged());
     EXPECT_TRUE(Has("EnemyValueUI/goImageElite"));
     EXPECT_FALSE(Has("EnemyValueUI/goImageBoss"));
+  }
+}
+
+// Blocks keep their size whatever the floor's, and so does the panel over them: its figures read the same.
+TEST_F(ViewsTest, AStrongBossesFiguresFitItsBlockOnSmallAndLargeFloors) {
+  for (const auto& [width, height] : {std::pair(4, 4), std::pair(9, 12)}) {
+    NewFloor(width, height);
+    const auto boss = Place(width / 2, height / 2, "无光之神", FogState::seen, 60);
+    boss->isBoss = true;
+    Step(2);
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    const Rect block = Block(width / 2, height / 2).ScreenRect();
+    const Rect panel = Find("EnemyValueUI").ScreenRect();
+    EXPECT_NEAR(panel.w, block.w, 1);
+    EXPECT_NEAR(panel.w, 100, 1);
+    for (const char* label : {"goAtk", "goHp", "goDefp", "goDefm"}) {
+      const Object& shown = Find(std::string("EnemyValueUI/") + label);
+      EXPECT_FALSE(shown.Get<Label>()->Overflows()) << label;
+      EXPECT_GE(shown.Get<Label>()->GetFont().size * 0.7f, 19) << label;
+    }
+    const Rect foot = Find("EnemyValueUI/goHp").Parent()->Parent()->ScreenRect();
+    EXPECT_LE(foot.w, block.w + 10);
   }
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr float kPip = 16;
+constexpr float kPip = 20;
 
 // The blink quickens as the buff runs out: by the turns left, 3, 2 and 1.
 constexpr float kBlinkSteps[] = {0.04f, 0.02f, 0.01f};

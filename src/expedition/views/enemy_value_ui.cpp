@@ -9,41 +9,44 @@
 
 namespace {
 
-// The panel is drawn at 0.7 of its size over a block of 100 units, which it covers exactly.
+// The panel is drawn at 0.7 of its size over a block of 100 units, which it covers exactly. Everything stays within
+// the block's width, so that monsters side by side never cover each other's figures.
 constexpr float kSide = 100 / 0.7f;
-constexpr float kIcon = 30;
-constexpr float kBadge = 40;
+constexpr float kIcon = 26;
+constexpr float kBadge = 34;
 constexpr char kAtkp[] = "ui/atkp";
 constexpr char kAtkm[] = "ui/atkm";
 
-Node Plate(Node content) { return content.Gap(2).Pad(8, 1).Fill(Palette::kInk.WithAlpha(0.82f), 18); }
+Node Plate(Node content) { return content.Gap(2).Pad(6, 0).Fill(Palette::kInk.WithAlpha(0.82f), 16); }
+
+Node Value(const char* icon, Handle<Image>& image, const char* imageName, Handle<Label>& label, const char* name) {
+  return Plate(Row({Icon(icon, kIcon).Link(image, imageName), Overhead().Link(label, name)}));
+}
 
 }  // namespace
 
 void EnemyValueUI::Build() {
-  Node attack = Row({Icon(kAtkp, kIcon).LINK(goAtkImage), Overhead().LINK(goAtk)});
-  Node hp = Row({Icon("ui/hp", kIcon), Overhead().LINK(goHp)});
-  Node foot = Plate(Row({
-      Icon("ui/range", kIcon).LINK(goRange),
-      attack.Gap(2),
-      hp.Gap(2),
-  }));
-  Node defences = Column({
+  // Its own rectangle is that of the block, so that it scales about the block's centre.
+  GetObject().SetSize({kSide, kSide});
+  GetObject().EditStyle().anchor = Anchor::kCentre;
+  Handle<Image> hpImage;
+  // Down the left: what it strikes with and what it withstands. The hit points stand at its foot.
+  Node values = Column({
+      Value(kAtkp, goAtkImage, "goAtkImage", goAtk, "goAtk"),
       Plate(Row({Icon("ui/defp", kIcon).LINK(goDefpImage), Overhead().LINK(goDefp)})).LINK(goDefpPlate),
       Plate(Row({Icon("ui/defm", kIcon).LINK(goDefmImage), Overhead().LINK(goDefm)})).LINK(goDefmPlate),
   });
-  Node badges = Column({
+  Node marks = Column({
       Icon("ui/crown", kBadge).LINK(goImageElite),
       Icon("ui/skull", kBadge).LINK(goImageBoss),
+      Icon("ui/range", kBadge).LINK(goRange),
   });
   Compose(*this, Stack({
-                           badges.Gap(0).At(Anchor::kTopLeft, {-8, 10}),
-                           defences.Gap(2).Across(Align::end).At(Anchor::kTopRight, {8, 8}),
-                           Make<BuffContainer>().At(Anchor::kBottomLeft, {4, 46}).LINK(goBuffContainer),
-                           foot.At(Anchor::kBottom, {0, -18}),
-                       })
-                     .Size(kSide)
-                     .At(Anchor::kCentre));
+                     values.Gap(2).Across(Align::start).At(Anchor::kTopLeft, {2, -2}),
+                     marks.Gap(0).At(Anchor::kTopRight, {-2, -2}),
+                     Make<BuffContainer>().At(Anchor::kBottomRight, {-6, 40}).LINK(goBuffContainer),
+                     Value("ui/hp", hpImage, "goHpImage", goHp, "goHp").At(Anchor::kBottom, {0, -6}),
+                 }));
 }
 
 void EnemyValueUI::Update() {

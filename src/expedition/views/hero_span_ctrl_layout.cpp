@@ -23,7 +23,7 @@ void HeroSpanCtrl::Build() {
   Node span = Column({
       Row({std::move(portrait), values.Gap(0).Grow()}).Gap(Metrics::kSmallGap).Across(Align::start),
       mana.LINK(goMpSlider),
-      Make<BuffContainer>().MinHeight(16).LINK(goBuffContainer),
+      Make<BuffContainer>().MinHeight(20).LINK(goBuffContainer),
       Grid(kSkillsPerRow).Gap(4).LINK(goSkillContainer),
   });
   Compose(*this, span.Gap(Metrics::kSmallGap).Pad(8).Fill(Palette::kCard, Metrics::kCardRadius));
