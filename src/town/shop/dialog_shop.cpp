@@ -205,12 +205,11 @@ void DialogShop::Refresh() {
   if (filter) buttonFilter->SetText(LangHelper::GetString(filter->labelKey));
   goBuildingBaseBar->ShowWithFacts(GameData::GetBuildingData(Building::kShop));
 
-  goTextSelected->SetText("");
+  // Set once a frame, since a label that changes is laid out again.
+  const auto selected =
+      bSell && !selectedEquipmentId.empty() ? EquipmentHelper::GetEquipmentData(selectedEquipmentId) : nullptr;
+  goTextSelected->SetText(selected ? selected->name() : "");
   if (bSell) {
-    if (!selectedEquipmentId.empty()) {
-      if (const auto item = EquipmentHelper::GetEquipmentData(selectedEquipmentId))
-        goTextSelected->SetText(item->name());
-    }
     FillRacks();
     FillStock();
   } else {
