@@ -66,13 +66,22 @@ Vec2 BlockPosition(const MapData& map, const MapData::MapUnit& cell) {
           static_cast<float>(map.height - 1) / 2 - static_cast<float>(cell.y)};
 }
 
-// Looks at the cell where the party starts, in the clear part of the screen, as far as the floor's edges allow.
+// How far from the camera a block's centre may stand and the block still be wholly in the clear part of the screen.
+constexpr Vec2 kFloorViewReach{3.1f, 3.4f};
+
+// Within [-reach, reach] of the floor's middle, the camera shows the floor as far as the start allows: a floor that
+// fits stays centred, a larger one is looked at from the start, no further than its edge.
+float LookAlong(float start, float halfFloor, float reach) {
+  const float slack = std::max(0.0f, halfFloor - reach);
+  return std::clamp(start, -slack, slack);
+}
+
+// Looks at the cell where the party starts, in the clear part of the screen.
 void LookAtStart(const MapData& map) {
-  const MapData::MapUnit start{.x = map.startX, .y = map.startY};
-  const Vec2 at = BlockPosition(map, start);
+  const Vec2 at = BlockPosition(map, MapData::MapUnit{.x = map.startX, .y = map.startY});
   const Vec2 corner = BlockPosition(map, {});
   Scene::Active().MainCamera().SetPosition(
-      {std::clamp(at.x, corner.x, -corner.x), std::clamp(at.y - kFloorViewLift, -corner.y, corner.y)});
+      {LookAlong(at.x, -corner.x, kFloorViewReach.x), LookAlong(at.y, corner.y, kFloorViewReach.y) - kFloorViewLift});
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ Node BattleMain::TopBar() {
              })
       .Pad(Metrics::kMargin, 10)
       .Width(kScreen.w)
-      .Fill(Palette::kInk.WithAlpha(0.85f))
+      .Fill(Palette::kInk)
       .CatchPointer()
       .At(Anchor::kTop);
 }
