@@ -252,6 +252,21 @@ TEST_F(TeamTest, ChangingEquipmentRestoresTheFrameRateHoweverTheListCloses) {
   EXPECT_EQ(Time::TargetFrameRate(), Time::kNormalFrameRate);
 }
 
+TEST_F(TeamTest, DeletingTheSaveWhileHiringLeavesNoPanelOfTheOldGame) {
+  StartLateTown();
+  HireCandidates(39);
+  Tap("ShowOption");
+  Tap("DeleteSave");
+  Tap("ClickYes");
+  EXPECT_FALSE(DialogFormTeam::main->isShow);
+  EXPECT_FALSE(DialogSelectStage::main->isShow);
+  EXPECT_TRUE(Screen::Named("HeroInfoCtrl").empty());
+
+  // The tabs answer again, on the new game.
+  Tap("ClickUI:stage");
+  EXPECT_TRUE(Shows(LangHelper::GetString("wd_require_shop_leve1")));
+}
+
 TEST_F(TeamTest, ASweepRunsIsSpedUpAndCollectedWithEveryStepSaved) {
   StartLateTown();
   ChooseForStage(30, "quick");

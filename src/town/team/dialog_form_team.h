@@ -144,7 +144,6 @@ class DialogFormTeam : public DialogOf<DialogFormTeam>,
   Handle<ScrollView> goHeroScroll;
   Handle<Object> goCardTools;
   Handle<ButtonFace> goButtonGo;
-  Handle<Object> goContainer;
   Handle<Label> goTips;
   Handle<Object> goButtonAllCurse;
   Handle<Object> goNoCandidates;

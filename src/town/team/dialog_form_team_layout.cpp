@@ -63,15 +63,14 @@ Node DialogFormTeam::CardTools() {
 void DialogFormTeam::Build() {
   Window(*this, Title().LINK(goTextTeamName), CloseButton().OnClick("AskHide", [this] { AskHide(); }),
          Column({
-                    Header(),
-                    Recruiting(),
-                    PartyStrip(),
-                    CardTools(),
-                    EmptyNote("team_no_candidates").LINK(goNoCandidates),
-                    Scroll(Column().Gap(Metrics::kGap).LINK(goHeroContainer)).LINK(goHeroScroll),
-                    Caption().LINK(goTips),
-                    MainButton("team_go").OnClick("Go", [this] { Go(); }).LINK(goButtonGo),
-                })
-             .LINK(goContainer));
+             Header(),
+             Recruiting(),
+             PartyStrip(),
+             CardTools(),
+             EmptyNote("team_no_candidates").LINK(goNoCandidates),
+             Scroll(Column().Gap(Metrics::kGap).LINK(goHeroContainer)).LINK(goHeroScroll),
+             Caption().LINK(goTips),
+             MainButton("team_go").OnClick("Go", [this] { Go(); }).LINK(goButtonGo),
+         }));
   goButtonFormTeam->label = goButtonFormTeamText;
 }
