@@ -73,8 +73,9 @@ int IndexOf(const RecordList<ItemInShopInfo>& list, const Rack& record) {
 std::int64_t TotalOf(const RecordList<ItemInShopInfo>& lines) {
   std::int64_t total = 0;
   for (const auto& line : lines) {
+    if (!ResHelper::Has(line->id)) continue;
     const auto material = ResHelper::GetResData(line->id);
-    if (material) total = Saturating::Add64(total, Saturating::Multiply64(material->price, line->num));
+    total = Saturating::Add64(total, Saturating::Multiply64(material->price, line->num));
   }
   return total;
 }
@@ -285,8 +286,9 @@ void DialogShop::FillBuyList() {
   goBuyEmpty->SetActive(lines.empty());
   shownBuy_.assign(goContainerBuy->Count(), {});
   ForEachTile(*goContainerBuy, static_cast<int>(lines.size()), [&](ItemIconNumPriceCtrl& tile, int i) {
+    // Without the lookup's log line, which would come every frame.
+    if (!ResHelper::Has(lines[i]->id)) return Blank(tile);
     const auto material = ResHelper::GetResData(lines[i]->id);
-    if (!material) return Blank(tile);
     tile.spriteItem = SpriteHelper::GetSprite(material->spriteId);
     tile.price = material->price;
     tile.rare = material->rare;
@@ -411,7 +413,10 @@ void DialogShop::OnYes(const std::string& callId) {
     if (game.money < total) return;
     GameHelper::ChangeMoney(-total);
     DictInt bought;
-    for (const auto& line : game.listShopBuy) bought[line->id] = Saturating::Add(ValueOr(bought, line->id), line->num);
+    for (const auto& line : game.listShopBuy) {
+      // As in the total: a line of a material that the tables lack is neither paid for nor delivered.
+      if (ResHelper::Has(line->id)) bought[line->id] = Saturating::Add(ValueOr(bought, line->id), line->num);
+    }
     game.listShopBuy.clear();
     GameHelper::StoreRes(bought);
     DialogGain::main->Show(LangHelper::GetString("bought"), bought, 0);
