@@ -16,7 +16,7 @@ class EnemyValueUI : public Widget {
  public:
   std::shared_ptr<Monster> monster;
   Color colorP = Palette::kText;
-  Color colorM = Color::Hex(0x9fd0ff);
+  Color colorM = Palette::kBlue;
 
   void Build() override;
   void Update() override;
