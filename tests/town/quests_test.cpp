@@ -36,6 +36,17 @@ class QuestsTest : public TownTest {
   }
 };
 
+TEST_F(QuestsTest, AQuestPastItsEndShowsNoTimeBelowZero) {
+  StartTown();
+  const auto quest = PlantQuest(std::string(kSword) + ":1", std::string(Res::kTicket) + ":1");
+  Tap("ClickUI:quest");
+  // Quests are cleared out on the clock's whole seconds, so one can stay on the board for a moment after its end.
+  quest->ExpireTime = static_cast<int>(Game().time) - 2;
+  Step();
+  // The fixture fails the test on the log's error about a negative time.
+  EXPECT_TRUE(Shows("00:00:00"));
+}
+
 TEST_F(QuestsTest, HandingInTakesTheGoodsPaysAndPutsANewQuestInItsPlace) {
   StartLateTown();
   Game().fame = 0;

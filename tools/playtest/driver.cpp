@@ -1,6 +1,7 @@
 #include "playtest/driver.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "app/game.h"
 #include "engine/engine.h"
@@ -98,7 +99,10 @@ Engine& Driver::Running() const {
 void Driver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     ++frames_;
+    const auto start = std::chrono::steady_clock::now();
     Running().RunFrame(1.0f / kFramesPerSecond);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    slowestFrame_ = std::max(slowestFrame_, took.count());
   }
 }
 

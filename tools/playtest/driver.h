@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene.h"
@@ -74,6 +75,8 @@ class Driver {
   void StepUntil(const std::function<bool()>& isDone, int mostFrames = 30 * kFramesPerSecond);
   void Settle();              // Until the input lock is free.
   void Skip(double seconds);  // Moves the wall clock, forwards or back; no frame.
+  std::int64_t Frames() const { return frames_; }
+  double TakeSlowestFrame() { return std::exchange(slowestFrame_, 0.0); }  // In seconds of real time, since last asked.
 
   // One finger. Down, Move and Up take a frame each.
 
@@ -121,6 +124,7 @@ class Driver {
 
   Clock::LocalTime clockAtFrameZero_;
   std::int64_t frames_ = 0;
+  double slowestFrame_ = 0;
   Vec2 finger_;
   std::vector<LogLine> log_;
   std::vector<std::string> problems_;

@@ -1,5 +1,7 @@
 #include "town/quests/dialog_quest_item.h"
 
+#include <algorithm>
+
 #include "economy/game_data.h"
 #include "economy/storage.h"
 #include "shell/theme/theme.h"
@@ -24,7 +26,8 @@ void DialogQuestItem::Update() {
   background->color = quest->CanFinish() ? Palette::kGoodCard : Palette::kCard;
   background->edgeColor = quest->CanFinish() ? Palette::kGreen : Colors::kClear;
   goName->SetText(quest->name);
-  goTime->SetText(Util::Time2String(Saturating::ToInt(quest->ExpireTime - GameData::main->time)));
+  // A quest that ran out this frame stays on the board until the board rebinds its rows.
+  goTime->SetText(Util::Time2String(std::max(0, Saturating::ToInt(quest->ExpireTime - GameData::main->time))));
 
   const auto [rewardId, amount] = FirstOf(QuestBoard::Reward(*quest));
   goReward->SetText(ItemLook::Of(rewardId).name + "x" + Util::FormatNumber(amount));

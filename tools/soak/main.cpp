@@ -1,0 +1,216 @@
+// soak: runs the game far longer and wilder than the tests do, and reports what goes wrong.
+//
+//   soak play  [--from new|late|expedition|all] [--frames N] [--seed N] [--jobs N]
+//   soak saves [--count N] [--seed N] [--jobs N]
+//   soak kills [--count N] [--seed N] [--jobs N]
+//
+// `play` sends seeded random touches, drags, typing and clock jumps for N frames from each start point; `saves`
+// damages the saves of the start points in N ways and opens every panel on each; `kills` kills a game with SIGKILL
+// while it saves, N times, and starts it again. Each prints what it measured and each fault once, with how to meet it
+// again, and exits 1 if it found any. Slices run in child processes, N at a time.
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include <fmt/ranges.h>
+
+#include "playtest/driver.h"
+#include "playtest/protocol.h"
+
+#include "soak/folders.h"
+#include "soak/jobs.h"
+#include "soak/random_play.h"
+
+#include "soak/starts.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: soak play  [--from new|late|expedition|all] [--frames N] [--seed N] [--jobs N]\n"
+    "       soak saves [--count N] [--seed N] [--jobs N]\n"
+    "       soak kills [--count N] [--seed N] [--jobs N]";
+
+struct Options {
+  std::string from = "all";
+  std::int64_t frames = 30'000;
+  std::int64_t count = 100;
+  std::int64_t first = 0;  // Of the variants or kills, for a slice.
+  std::uint64_t seed = 1;
+  int jobs = 1;
+  std::string report;      // A slice writes its findings there.
+  std::string startFiles;  // Given to a slice, so that it need not play to its start point itself.
+  std::string saveDir;     // Of the game that `kills` kills.
+};
+
+struct Usage : std::runtime_error {
+  Usage() : std::runtime_error(kUsage) {}
+};
+
+template <class Number>
+Number NumberOf(const std::string& word) {
+  const std::optional<Number> number = ParseWord<Number>(word);
+  if (!number) throw Usage();
+  return *number;
+}
+
+Options Read(int count, char** arguments) {
+  Options options;
+  const std::map<std::string, std::function<void(const std::string&)>> setters = {
+      {"--from", [&](const std::string& value) { options.from = value; }},
+      {"--frames", [&](const std::string& value) { options.frames = NumberOf<std::int64_t>(value); }},
+      {"--count", [&](const std::string& value) { options.count = NumberOf<std::int64_t>(value); }},
+      {"--first", [&](const std::string& value) { options.first = NumberOf<std::int64_t>(value); }},
+      {"--seed", [&](const std::string& value) { options.seed = NumberOf<std::uint64_t>(value); }},
+      {"--jobs", [&](const std::string& value) { options.jobs = std::max(1, NumberOf<int>(value)); }},
+      {"--report", [&](const std::string& value) { options.report = value; }},
+      {"--start-files", [&](const std::string& value) { options.startFiles = value; }},
+      {"--save-dir", [&](const std::string& value) { options.saveDir = value; }},
+  };
+  for (int i = 2; i < count; i += 2) {
+    const auto setter = setters.find(arguments[i]);
+    if (setter == setters.end() || i + 1 == count) throw Usage();
+    setter->second(arguments[i + 1]);
+  }
+  return options;
+}
+
+// Writes what a slice found where its parent reads it, or prints it.
+int Finish(const Options& options, const std::string& measured, const Findings& findings) {
+  if (!options.report.empty()) {
+    WriteFile(options.report, measured + "\n" + findings.Serialise());
+  } else {
+    std::printf("%s\n", measured.c_str());
+    findings.Print();
+  }
+  return findings.Empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+// A slice that died is a fault of its own, with the sanitizer's words.
+void NoteDeath(const JobOutcome& outcome, const std::string& slice, Findings& findings) {
+  if (outcome.Succeeded() || (WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == EXIT_FAILURE)) return;
+  std::string summary = outcome.Describe();
+  for (const char* marker : {"SUMMARY: ", "soak: ", "runtime error: "}) {
+    if (const std::size_t at = outcome.errors.find(marker); at != std::string::npos) {
+      summary += ": " + outcome.errors.substr(at, outcome.errors.find('\n', at) - at);
+      break;
+    }
+  }
+  findings.Add("crash", summary, slice);
+  std::fprintf(stderr, "--- %s (%s)\n%s\n", slice.c_str(), outcome.Describe().c_str(), outcome.errors.c_str());
+}
+
+std::vector<StartPoint> PointsOf(const std::string& from) {
+  if (from == "all") return {std::begin(kStartPoints), std::end(kStartPoints)};
+  if (const std::optional<StartPoint> point = ParseStartPoint(from)) return {*point};
+  throw Usage();
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::istringstream stream(text);
+  for (std::string part; std::getline(stream, part, separator);) {
+    if (!part.empty()) parts.push_back(part);
+  }
+  return parts;
+}
+
+int Play(const Options& options) {
+  const std::vector<StartPoint> points = PointsOf(options.from);
+  if (options.jobs == 1 && points.size() == 1) {
+    std::optional<ScratchFolder> prepared;
+    RandomPlayOptions play{
+        .from = points.front(), .seed = options.seed, .frames = options.frames, .startFiles = options.startFiles};
+    if (play.startFiles.empty() && play.from != StartPoint::newGame) {
+      prepared.emplace();
+      PlayTo(play.from, prepared->Path(), options.seed);
+      play.startFiles = prepared->Path();
+    }
+    const RandomPlayResult result = RandomPlay(play);
+    std::vector<std::string> scenes;
+    for (const auto& [scene, frames] : result.framesInScene) scenes.push_back(fmt::format("{}={}", scene, frames));
+    return Finish(options,
+                  fmt::format("{} {} {} {:.3f} {} {}", result.frames, result.actions, result.restarts, result.seconds,
+                              fmt::join(scenes, ","), fmt::join(result.dialogsSeen, ",")),
+                  result.findings);
+  }
+
+  // Each start point's files once, then the frames shared among slices of as many seeds.
+  std::vector<ScratchFolder> starts(points.size());
+  std::vector<std::vector<std::string>> slices;
+  std::vector<std::string> names;
+  const int perPoint = std::max<int>(1, options.jobs * 2 / static_cast<int>(points.size()));
+  for (std::size_t p = 0; p < points.size(); ++p) {
+    if (points[p] != StartPoint::newGame) PlayTo(points[p], starts[p].Path(), options.seed);
+    for (int s = 0; s < perPoint; ++s) {
+      const std::uint64_t seed = options.seed + s;
+      const std::int64_t frames = options.frames / perPoint;
+      slices.push_back({"play", "--from", std::string(NameOf(points[p])), "--seed", std::to_string(seed), "--frames",
+                        std::to_string(frames), "--start-files", starts[p].Path()});
+      names.push_back(fmt::format("soak play --from {} --seed {} --frames {}", NameOf(points[p]), seed, frames));
+    }
+  }
+  const auto started = std::chrono::steady_clock::now();
+  const std::vector<JobOutcome> outcomes = RunJobs(slices, options.jobs);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+  Findings findings;
+  std::int64_t frames = 0, actions = 0, restarts = 0;
+  double busy = 0;
+  std::map<std::string, std::int64_t> framesInScene;
+  std::set<std::string> dialogsSeen;
+  for (std::size_t i = 0; i < outcomes.size(); ++i) {
+    NoteDeath(outcomes[i], names[i], findings);
+    std::istringstream report(outcomes[i].report);
+    std::int64_t f = 0, a = 0, r = 0;
+    double s = 0;
+    std::string scenes, dialogs;
+    if (report >> f >> a >> r >> s >> scenes >> dialogs) {
+      for (const std::string& entry : Split(scenes, ',')) {
+        const std::size_t equals = entry.find('=');
+        if (equals != std::string::npos) framesInScene[entry.substr(0, equals)] += std::stoll(entry.substr(equals + 1));
+      }
+      for (const std::string& dialog : Split(dialogs, ',')) dialogsSeen.insert(dialog);
+      frames += f, actions += a, restarts += r, busy += s;
+      std::printf("%-58s %9lld frames in %6.0f s: %5.0f a second\n", names[i].c_str(), static_cast<long long>(f), s,
+                  f / s);
+    }
+    Findings slice;
+    slice.Parse(outcomes[i].report.substr(std::min(outcomes[i].report.size(), outcomes[i].report.find('\n') + 1)));
+    findings.Merge(slice);
+  }
+  std::printf(
+      "played %lld frames (%lld actions, %lld restarts) in %.0f s with %d jobs: %.0f frames a second in "
+      "all, %.0f in one job; %lld faults\n",
+      static_cast<long long>(frames), static_cast<long long>(actions), static_cast<long long>(restarts), seconds,
+      options.jobs, frames / seconds, busy > 0 ? frames / busy : 0.0, static_cast<long long>(findings.Count()));
+  for (const auto& [scene, sceneFrames] : framesInScene)
+    std::printf("  %lld frames in %s\n", static_cast<long long>(sceneFrames), scene.c_str());
+  std::printf("  %zu kinds of dialog shown: %s\n", dialogsSeen.size(),
+              fmt::format("{}", fmt::join(dialogsSeen, ", ")).c_str());
+  findings.Print();
+  return findings.Empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+  try {
+    if (count < 2) throw Usage();
+    const std::string mode = arguments[1];
+    const Options options = Read(count, arguments);
+    if (mode == "play") return Play(options);
+    throw Usage();
+  } catch (const Usage& usage) {
+    std::fprintf(stderr, "%s\n", usage.what());
+    return 2;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "soak: %s\n", error.what());
+    return 4;
+  }
+}

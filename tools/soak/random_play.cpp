@@ -1,0 +1,308 @@
+#include "soak/random_play.h"
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "economy/game_data.h"
+#include "engine/scene.h"
+#include "engine/ui/input_field.h"
+#include "playtest/driver.h"
+#include "playtest/probe.h"
+#include "playtest/screen.h"
+#include "shell/dialog.h"
+#include "soak/folders.h"
+#include "tables/scene_names.h"
+
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+// A run that makes no progress for this long is stuck for good.
+constexpr auto kHang = std::chrono::seconds(180);
+
+// The last actions, for the report of a crash or a hang; written by play, read by the watchdog and the sanitizer.
+class Recent {
+ public:
+  void Note(std::string action) {
+    const std::lock_guard lock(mutex_);
+    lines_[next_++ % lines_.size()] = std::move(action);
+    progress_ = Steady::now().time_since_epoch().count();
+  }
+
+  void Touch() { progress_ = Steady::now().time_since_epoch().count(); }
+
+  Steady::duration SinceProgress() const {
+    return Steady::now() - Steady::time_point(Steady::duration(progress_.load()));
+  }
+
+  void Print(const char* why) {
+    const std::lock_guard lock(mutex_);
+    std::fprintf(stderr, "soak: %s; the last actions were:\n", why);
+    for (std::size_t i = next_ > lines_.size() ? next_ - lines_.size() : 0; i < next_; ++i) {
+      std::fprintf(stderr, "  %s\n", lines_[i % lines_.size()].c_str());
+    }
+    std::fflush(stderr);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::array<std::string, 24> lines_;
+  std::size_t next_ = 0;
+  std::atomic<Steady::rep> progress_{Steady::now().time_since_epoch().count()};
+};
+
+Recent recent;
+
+class Watchdog {
+ public:
+  Watchdog()
+      : thread_([this](std::stop_token stop) {
+          while (!stop.stop_requested()) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            if (recent.SinceProgress() > kHang) {
+              recent.Print("hang: no frame has ended for three minutes");
+              std::_Exit(3);
+            }
+          }
+        }) {}
+
+ private:
+  std::jthread thread_;
+};
+
+class Player {
+ public:
+  Player(const RandomPlayOptions& options, Driver& game, RandomPlayResult& result)
+      : options_(options), game_(game), result_(result), random_(options.seed * 0x9E3779B97F4A7C15ull + 17) {}
+
+  void Act() {
+    if (InputField::Focused() && Chance(0.3)) return Type();
+    const int roll = Between(0, 99);
+    if (roll < 50) return TapSomething();
+    if (roll < 58) return TapAnywhere();
+    if (roll < 70) return DragSomewhere();
+    if (roll < 73) return Press();
+    if (roll < 91) return Idle();
+    return JumpTheClock();
+  }
+
+  std::string Where() const {
+    return fmt::format("--from {} --seed {} --frames {} ({}, {})", NameOf(options_.from), options_.seed, game_.Frames(),
+                       Scene::ActiveName(), last_);
+  }
+
+ private:
+  bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
+  int Between(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
+  float Coordinate(float high) { return std::uniform_real_distribution(0.0f, high)(random_); }
+  Vec2 AnyPoint() { return {Coordinate(kScreen.w), Coordinate(kScreen.h)}; }
+
+  void Note(std::string action) {
+    last_ = action;
+    recent.Note(fmt::format("frame {}: {}", game_.Frames(), action));
+  }
+
+  std::vector<Object*> Targets() const {
+    return Screen::Where(
+        [](const Object& object) { return Screen::TakesTouches(object) && Screen::TouchPoint(object); });
+  }
+
+  // Mostly within the topmost dialog, so that play goes deeper than its first screen.
+  void TapSomething() {
+    std::vector<Object*> targets = Targets();
+    const std::vector<Dialog*> shown = Dialog::Shown();
+    if (!shown.empty() && Chance(0.75)) {
+      std::vector<Object*> inDialog;
+      for (Object* target : targets) {
+        if (Screen::IsWithin(*target, shown.back()->GetObject())) inDialog.push_back(target);
+      }
+      if (!inDialog.empty()) targets = std::move(inDialog);
+    }
+    if (targets.empty()) return TapAnywhere();
+    Object& target = *targets[Between(0, static_cast<int>(targets.size()) - 1)];
+    Note("tap " + target.Path());
+    game_.TapAt(*Screen::TouchPoint(target));
+  }
+
+  void TapAnywhere() {
+    const Vec2 point = AnyPoint();
+    Note(fmt::format("tap at {:.0f},{:.0f}", point.x, kScreen.h - point.y));
+    game_.TapAt(point);
+  }
+
+  // From a control more often than not, since lists are what drags are for.
+  void DragSomewhere() {
+    const std::vector<Object*> targets = Targets();
+    const Vec2 from = !targets.empty() && Chance(0.7)
+                          ? *Screen::TouchPoint(*targets[Between(0, static_cast<int>(targets.size()) - 1)])
+                          : AnyPoint();
+    const Vec2 to = Chance(0.5) ? AnyPoint() : from + Vec2{Coordinate(200) - 100, Coordinate(1200) - 600};
+    Note(fmt::format("drag {:.0f},{:.0f} to {:.0f},{:.0f}", from.x, kScreen.h - from.y, to.x, kScreen.h - to.y));
+    if (Chance(0.5)) return game_.Drag(from, to);
+    // A flick: lifted while moving, so that the list coasts.
+    game_.Down(from);
+    game_.Move(Lerp(from, to, 0.5f));
+    game_.Move(to);
+    game_.Up();
+  }
+
+  void Press() {
+    const Vec2 point = AnyPoint();
+    const int frames = Between(5, 90);
+    Note(fmt::format("press {:.0f},{:.0f} for {} frames", point.x, kScreen.h - point.y, frames));
+    game_.Down(point);
+    game_.Step(frames);
+    game_.Up();
+  }
+
+  void Type() {
+    static constexpr const char* kTexts[] = {"",
+                                             "player1",
+                                             "玩家",
+                                             "a b",
+                                             "' OR 1=1 --",
+                                             "\\\"}{",
+                                             "ｘ",
+                                             "01234567890123456789012345678901234567890123456789"};
+    const std::string text = kTexts[Between(0, std::size(kTexts) - 1)];
+    Note("type " + text);
+    game_.Type(text);
+  }
+
+  void Idle() {
+    static constexpr int kSpans[][2] = {{1, 10}, {10, 90}, {90, 600}, {1800, 9000}};
+    const int roll = Between(0, 99);
+    const int span = roll < 50 ? 0 : roll < 85 ? 1 : roll < 99 ? 2 : 3;
+    const int frames = Between(kSpans[span][0], kSpans[span][1]);
+    Note(fmt::format("wait {} frames", frames));
+    game_.Step(frames);
+  }
+
+  // Mostly forwards, as time passes while the game is closed; now and then back, as a clock set wrong and mended.
+  void JumpTheClock() {
+    static constexpr double kReaches[] = {60, 3600, 86400, 30 * 86400, 400 * 86400};
+    const double reach = kReaches[Between(0, std::size(kReaches) - 1)];
+    const double seconds = std::uniform_real_distribution(1.0, reach)(random_) * (Chance(0.25) ? -1 : 1);
+    Note(fmt::format("move the clock by {:.0f} s", seconds));
+    game_.Skip(seconds);
+    game_.Step();
+  }
+
+  const RandomPlayOptions& options_;
+  Driver& game_;
+  RandomPlayResult& result_;
+  std::mt19937_64 random_;
+  std::string last_;
+};
+
+// What a player would see go wrong, and what the log tells of it.
+class Inspector {
+ public:
+  Inspector(const RandomPlayOptions& options, Driver& game, Findings& findings)
+      : options_(options), game_(game), findings_(findings) {}
+
+  // True when the game is stuck and must be started again.
+  bool Check(const std::string& where) {
+    for (const std::string& problem : game_.TakeProblems()) {
+      if (findings_.Add("log", problem, where)) recent.Print(("new fault: " + problem).c_str());
+    }
+    if (const double slowest = game_.TakeSlowestFrame(); slowest > options_.frameBudget) {
+      findings_.Add("slow", fmt::format("a frame in {} took over {:.0f} s", Scene::ActiveName(), options_.frameBudget),
+                    where + fmt::format(" took {:.1f} s", slowest));
+    }
+    if (Probe::LockCount() == 0 || !Probe::Dialogs().empty()) {
+      lockedSince_ = -1;
+      return false;
+    }
+    if (lockedSince_ < 0) lockedSince_ = game_.Frames();
+    if (game_.Frames() - lockedSince_ <= options_.lockFrames) return false;
+    findings_.Add("lock",
+                  fmt::format("the input lock held with no dialog for {} s in {}",
+                              options_.lockFrames / Driver::kFramesPerSecond, Scene::ActiveName()),
+                  where);
+    lockedSince_ = -1;
+    return true;
+  }
+
+  // A start from the files must take up the game where it was saved, never set the file aside.
+  void CheckRestart(const std::string& folder, const std::string& where) {
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+      const std::string name = file.path().filename();
+      if (name.find(".bad") != std::string::npos) findings_.Add("restart", "the save was set aside: " + name, where);
+    }
+  }
+
+ private:
+  const RandomPlayOptions& options_;
+  Driver& game_;
+  Findings& findings_;
+  std::int64_t lockedSince_ = -1;
+};
+
+// The opening, then the town; from the suspended expedition, back into it.
+void Begin(Driver& game, StartPoint from) {
+  game.PassOpening();
+  if (from != StartPoint::expedition || !GameData::main->inbattle) return;
+  game.Tap("ContinueStage");
+  game.Tap("DialogConfirm/ClickYes");
+  game.StepUntil([] { return Scene::ActiveName() == SceneName::kExpedition; });
+}
+
+}  // namespace
+
+RandomPlayResult RandomPlay(const RandomPlayOptions& options) {
+  RandomPlayResult result;
+  const ScratchFolder folder;
+  if (!options.startFiles.empty()) CopyFiles(options.startFiles, folder.Path());
+  if (__sanitizer_set_death_callback)
+    __sanitizer_set_death_callback([] { recent.Print("the sanitizer stopped the run"); });
+  const Watchdog watchdog;
+  const auto started = Steady::now();
+
+  Driver game({.saveDir = folder.Path(), .seed = options.seed});
+  Player player(options, game, result);
+  Inspector inspector(options, game, result.findings);
+  game.Start();
+  Begin(game, options.from);
+  std::int64_t nextRestart = options.restartFrames;
+  while (game.Frames() < options.frames) {
+    bool stuck = false;
+    try {
+      const std::int64_t before = game.Frames();
+      const std::string scene = Scene::ActiveName();
+      player.Act();
+      ++result.actions;
+      result.framesInScene[scene] += game.Frames() - before;
+      for (const std::string& dialog : Probe::Dialogs()) result.dialogsSeen.insert(dialog);
+      stuck = inspector.Check(player.Where());
+    } catch (const std::exception& error) {
+      result.findings.Add("exception", error.what(), player.Where());
+      stuck = true;
+    }
+    if (stuck || game.Frames() >= nextRestart) {
+      nextRestart = game.Frames() + options.restartFrames;
+      ++result.restarts;
+      recent.Note("restart");
+      game.Restart();
+      try {
+        game.PassOpening();
+      } catch (const std::exception& error) {
+        result.findings.Add("restart", error.what(), player.Where());
+      }
+      inspector.CheckRestart(folder.Path(), player.Where());
+      inspector.Check(player.Where() + " on restarting");
+    }
+  }
+  result.frames = game.Frames();
+  result.seconds = std::chrono::duration<double>(Steady::now() - started).count();
+  return result;
+}
