@@ -89,12 +89,16 @@ TEST_F(SaveFile, WhatIsMissingOrOutOfDateIsMended) {
   tables.Add("majors", "closed", {{"解锁关卡", "60"}});
   Tables::LoadAll();
   LoadSave(R"({"inbattle":true,"stageDone":64,"listBuildings":[{"id":"shop","level":2},{"id":"shop","level":4}],
-               "listMajorBought":["closed","lost","open"]})");
+               "listMajorBought":["closed","lost","open"],
+               "listQuests":[{"name":"whole","strNeed":"木剑:1","strReward":"金币:5"},{"strReward":"金币:5"},
+                             {"strNeed":"木剑:1"},{"strNeed":"|","strReward":"金币:5"}]})");
 
   EXPECT_FALSE(Game().inbattle);
   EXPECT_EQ(Game().stageDone, 59);
   EXPECT_EQ(Game().money, 1000);
   EXPECT_THAT(Game().listMajorBought, ElementsAre("lost", "open"));
+  ASSERT_EQ(Game().listQuests.size(), 1u);
+  EXPECT_EQ(Game().listQuests.front()->name, "whole");
   GameData::Save();
   ASSERT_EQ(Game().listBuildings.size(), 16u);
   EXPECT_EQ(Game().listBuildings.front()->level, 4);

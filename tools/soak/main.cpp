@@ -9,7 +9,9 @@
 // while it saves, N times, and starts it again. Each prints what it measured and each fault once, with how to meet it
 // again, and exits 1 if it found any. Slices run in child processes, N at a time.
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -23,6 +25,7 @@
 #include "playtest/driver.h"
 #include "playtest/protocol.h"
 
+#include "soak/damaged_saves.h"
 #include "soak/folders.h"
 #include "soak/jobs.h"
 #include "soak/random_play.h"
@@ -111,6 +114,11 @@ std::vector<StartPoint> PointsOf(const std::string& from) {
   throw Usage();
 }
 
+std::string Replace(std::string text, char from, char to) {
+  std::ranges::replace(text, from, to);
+  return text;
+}
+
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> parts;
   std::istringstream stream(text);
@@ -197,6 +205,75 @@ int Play(const Options& options) {
   return findings.Empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+// The start points' files, each in a folder named as the start point.
+void PrepareStarts(const std::string& folder, std::uint64_t seed) {
+  for (const StartPoint point : kStartPoints) {
+    const std::string files = folder + "/" + std::string(NameOf(point));
+    std::filesystem::create_directories(files);
+    PlayTo(point, files, seed);
+  }
+}
+
+int Saves(const Options& options) {
+  std::optional<ScratchFolder> prepared;
+  std::string startFiles = options.startFiles;
+  if (startFiles.empty()) {
+    prepared.emplace();
+    PrepareStarts(prepared->Path(), options.seed);
+    startFiles = prepared->Path();
+  }
+  if (options.jobs == 1) {
+    const DamagedSavesResult result = CheckDamagedSaves(
+        {.seed = options.seed, .first = options.first, .count = options.count, .startFiles = startFiles});
+    std::vector<std::string> kinds;
+    for (const auto& [kind, count] : result.byDamage) kinds.push_back(fmt::format("{}={}", kind, count));
+    Findings findings = result.findings;
+    return Finish(options,
+                  fmt::format("{} {} {} {:.3f} {}", result.variants, result.loaded, result.setAside, result.seconds,
+                              Replace(fmt::format("{}", fmt::join(kinds, ",")), ' ', '_')),
+                  findings);
+  }
+
+  std::vector<std::vector<std::string>> slices;
+  std::vector<std::string> names;
+  const std::int64_t each = (options.count + options.jobs * 4 - 1) / (options.jobs * 4);
+  for (std::int64_t first = options.first; first < options.first + options.count; first += each) {
+    const std::int64_t count = std::min(each, options.first + options.count - first);
+    slices.push_back({"saves", "--seed", std::to_string(options.seed), "--first", std::to_string(first), "--count",
+                      std::to_string(count), "--start-files", startFiles});
+    names.push_back(fmt::format("soak saves --seed {} --first {} --count {}", options.seed, first, count));
+  }
+  const auto started = std::chrono::steady_clock::now();
+  const std::vector<JobOutcome> outcomes = RunJobs(slices, options.jobs);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  Findings findings;
+  std::int64_t variants = 0, loaded = 0, setAside = 0;
+  std::map<std::string, std::int64_t> byDamage;
+  for (std::size_t i = 0; i < outcomes.size(); ++i) {
+    NoteDeath(outcomes[i], names[i], findings);
+    std::istringstream report(outcomes[i].report);
+    std::int64_t v = 0, l = 0, a = 0;
+    double s = 0;
+    std::string kinds;
+    if (report >> v >> l >> a >> s >> kinds) {
+      variants += v, loaded += l, setAside += a;
+      for (const std::string& entry : Split(kinds, ',')) {
+        const std::size_t equals = entry.find('=');
+        if (equals != std::string::npos) byDamage[Replace(entry.substr(0, equals), '_', ' ')] += std::stoll(entry.substr(equals + 1));
+      }
+    }
+    Findings slice;
+    slice.Parse(outcomes[i].report.substr(std::min(outcomes[i].report.size(), outcomes[i].report.find('\n') + 1)));
+    findings.Merge(slice);
+  }
+  std::printf("%lld damaged files in %.0f s with %d jobs: %lld loaded, %lld set aside; %lld faults\n",
+              static_cast<long long>(variants), seconds, options.jobs, static_cast<long long>(loaded),
+              static_cast<long long>(setAside), static_cast<long long>(findings.Count()));
+  for (const auto& [kind, count] : byDamage) std::printf("  %6lld %s\n", static_cast<long long>(count), kind.c_str());
+  findings.Print();
+  return findings.Empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 }  // namespace
 
 int main(int count, char** arguments) {
@@ -205,6 +282,7 @@ int main(int count, char** arguments) {
     const std::string mode = arguments[1];
     const Options options = Read(count, arguments);
     if (mode == "play") return Play(options);
+    if (mode == "saves") return Saves(options);
     throw Usage();
   } catch (const Usage& usage) {
     std::fprintf(stderr, "%s\n", usage.what());

@@ -1,14 +1,8 @@
 #include "soak/random_play.h"
 
-#include <array>
-#include <atomic>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <mutex>
 #include <random>
-#include <thread>
 
 #include "economy/game_data.h"
 #include "engine/scene.h"
@@ -18,66 +12,10 @@
 #include "playtest/screen.h"
 #include "shell/dialog.h"
 #include "soak/folders.h"
+#include "soak/watch.h"
 #include "tables/scene_names.h"
 
-extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
-
 namespace {
-
-using Steady = std::chrono::steady_clock;
-
-// A run that makes no progress for this long is stuck for good.
-constexpr auto kHang = std::chrono::seconds(180);
-
-// The last actions, for the report of a crash or a hang; written by play, read by the watchdog and the sanitizer.
-class Recent {
- public:
-  void Note(std::string action) {
-    const std::lock_guard lock(mutex_);
-    lines_[next_++ % lines_.size()] = std::move(action);
-    progress_ = Steady::now().time_since_epoch().count();
-  }
-
-  void Touch() { progress_ = Steady::now().time_since_epoch().count(); }
-
-  Steady::duration SinceProgress() const {
-    return Steady::now() - Steady::time_point(Steady::duration(progress_.load()));
-  }
-
-  void Print(const char* why) {
-    const std::lock_guard lock(mutex_);
-    std::fprintf(stderr, "soak: %s; the last actions were:\n", why);
-    for (std::size_t i = next_ > lines_.size() ? next_ - lines_.size() : 0; i < next_; ++i) {
-      std::fprintf(stderr, "  %s\n", lines_[i % lines_.size()].c_str());
-    }
-    std::fflush(stderr);
-  }
-
- private:
-  std::mutex mutex_;
-  std::array<std::string, 24> lines_;
-  std::size_t next_ = 0;
-  std::atomic<Steady::rep> progress_{Steady::now().time_since_epoch().count()};
-};
-
-Recent recent;
-
-class Watchdog {
- public:
-  Watchdog()
-      : thread_([this](std::stop_token stop) {
-          while (!stop.stop_requested()) {
-            std::this_thread::sleep_for(std::chrono::seconds(1));
-            if (recent.SinceProgress() > kHang) {
-              recent.Print("hang: no frame has ended for three minutes");
-              std::_Exit(3);
-            }
-          }
-        }) {}
-
- private:
-  std::jthread thread_;
-};
 
 class Player {
  public:
@@ -108,7 +46,7 @@ class Player {
 
   void Note(std::string action) {
     last_ = action;
-    recent.Note(fmt::format("frame {}: {}", game_.Frames(), action));
+    Watch::Note(fmt::format("frame {}: {}", game_.Frames(), action));
   }
 
   std::vector<Object*> Targets() const {
@@ -213,7 +151,7 @@ class Inspector {
   // True when the game is stuck and must be started again.
   bool Check(const std::string& where) {
     for (const std::string& problem : game_.TakeProblems()) {
-      if (findings_.Add("log", problem, where)) recent.Print(("new fault: " + problem).c_str());
+      if (findings_.Add("log", problem, where)) Watch::PrintRecent("new fault: " + problem);
     }
     if (const double slowest = game_.TakeSlowestFrame(); slowest > options_.frameBudget) {
       findings_.Add("slow", fmt::format("a frame in {} took over {:.0f} s", Scene::ActiveName(), options_.frameBudget),
@@ -263,10 +201,8 @@ RandomPlayResult RandomPlay(const RandomPlayOptions& options) {
   RandomPlayResult result;
   const ScratchFolder folder;
   if (!options.startFiles.empty()) CopyFiles(options.startFiles, folder.Path());
-  if (__sanitizer_set_death_callback)
-    __sanitizer_set_death_callback([] { recent.Print("the sanitizer stopped the run"); });
-  const Watchdog watchdog;
-  const auto started = Steady::now();
+  Watch::Start();
+  const auto started = std::chrono::steady_clock::now();
 
   Driver game({.saveDir = folder.Path(), .seed = options.seed});
   Player player(options, game, result);
@@ -291,7 +227,7 @@ RandomPlayResult RandomPlay(const RandomPlayOptions& options) {
     if (stuck || game.Frames() >= nextRestart) {
       nextRestart = game.Frames() + options.restartFrames;
       ++result.restarts;
-      recent.Note("restart");
+      Watch::Note("restart");
       game.Restart();
       try {
         game.PassOpening();
@@ -303,6 +239,6 @@ RandomPlayResult RandomPlay(const RandomPlayOptions& options) {
     }
   }
   result.frames = game.Frames();
-  result.seconds = std::chrono::duration<double>(Steady::now() - started).count();
+  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return result;
 }
