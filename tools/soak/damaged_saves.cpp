@@ -22,18 +22,18 @@
 namespace {
 
 // Every building and tab that opens a panel, as the town's touches name them.
-constexpr const char* kBuildings[] = {
-    Building::kInn,     Building::kTheatre, Building::kWorkshop, Building::kMine,     Building::kWood,
-    Building::kCloth,   Building::kLeather, Building::kHerb,     Building::kFood,     Building::kWeapon,
-    Building::kArmor,   Building::kJewelry, Building::kGrocery,  Building::kShop,     Building::kMerge,
-    Building::kWarehouse, TapId::kCurseAltar, TapId::kClassStore, TapId::kShop,       TapId::kBlackMarket};
+constexpr const char* kBuildings[] = {Building::kInn,     Building::kTheatre, Building::kWorkshop, Building::kMine,
+                                      Building::kWood,    Building::kCloth,   Building::kLeather,  Building::kHerb,
+                                      Building::kFood,    Building::kWeapon,  Building::kArmor,    Building::kJewelry,
+                                      Building::kGrocery, Building::kShop,    Building::kMerge,    Building::kWarehouse,
+                                      TapId::kCurseAltar, TapId::kClassStore, TapId::kShop,        TapId::kBlackMarket};
 constexpr const char* kTabs[] = {Tab::kMarket, Tab::kStages, Tab::kQuests, Tab::kStorage};
 
 constexpr int kFramesToLook = 6;
 
 // The log lines that a damaged file may bring: the loader's reports and the set-aside notice.
-constexpr const char* kLoaderWords[] = {"unreadable",     "the save names", "snapshot", "cannot be resumed",
-                                        "cannot convert", "cannot move"};
+constexpr const char* kLoaderWords[] = {"unreadable",        "the save names", "snapshot",
+                                        "cannot be resumed", "cannot convert", "cannot move"};
 
 // A lookup that misses an id which the damage brought in is the tables' ordinary answer to an unknown id.
 bool NamesANewId(const std::string& line, const std::string& original, const std::string& damaged) {
@@ -83,7 +83,8 @@ class Variant {
       if (!IsAboutTheFile(problem, original, damage.text)) result_.findings.Add("log", problem, where_);
     }
     if (const double slowest = game.TakeSlowestFrame(); slowest > 2) {
-      result_.findings.Add("slow", "a frame took over 2 s after a damaged load", where_ + fmt::format(": {:.1f} s", slowest));
+      result_.findings.Add("slow", "a frame took over 2 s after a damaged load",
+                           where_ + fmt::format(": {:.1f} s", slowest));
     }
   }
 
@@ -101,7 +102,8 @@ class Variant {
     }
     ++result_.setAside;
     if (*kept != text) result_.findings.Add("aside", "the file set aside is not the file that was there", where_);
-    if (!game.Shows(aside)) result_.findings.Add("untold", "the player is not told that the save was set aside", where_);
+    if (!game.Shows(aside))
+      result_.findings.Add("untold", "the player is not told that the save was set aside", where_);
   }
 
   void CloseAll(Driver& game) {

@@ -49,9 +49,18 @@ std::vector<Pointer> NodesWhere(const Json& document, const Pointer& below,
 }
 
 Json WrongValue(const Json& now, std::mt19937_64& random) {
-  static const std::array<Json, 12> kValues = {
-      Json(""), Json("x"), Json(true), Json(false), Json(nullptr), Json::array(), Json::object(),
-      Json::array({1, 2}), Json::object({{"a", 1}}), Json(0), Json(-1), Json(3.7)};
+  static const std::array<Json, 12> kValues = {Json(""),
+                                               Json("x"),
+                                               Json(true),
+                                               Json(false),
+                                               Json(nullptr),
+                                               Json::array(),
+                                               Json::object(),
+                                               Json::array({1, 2}),
+                                               Json::object({{"a", 1}}),
+                                               Json(0),
+                                               Json(-1),
+                                               Json(3.7)};
   for (;;) {
     const Json& value = OneOf(kValues, random);
     if (value.type() != now.type()) return value;
@@ -59,22 +68,33 @@ Json WrongValue(const Json& now, std::mt19937_64& random) {
 }
 
 Json ExtremeNumber(std::mt19937_64& random) {
-  static const std::array<Json, 16> kNumbers = {
-      Json(1e308), Json(-1e308), Json(9.2e18), Json(-9.2e18), Json(2147483647), Json(2147483648LL),
-      Json(-2147483648LL), Json(-2147483649LL), Json(-1), Json(0), Json(1e20), Json(-0.5), Json(4294967295LL),
-      Json(18446744073709551615ULL), Json(1e-300), Json(-9223372036854775807LL - 1)};
+  static const std::array<Json, 16> kNumbers = {Json(1e308),
+                                                Json(-1e308),
+                                                Json(9.2e18),
+                                                Json(-9.2e18),
+                                                Json(2147483647),
+                                                Json(2147483648LL),
+                                                Json(-2147483648LL),
+                                                Json(-2147483649LL),
+                                                Json(-1),
+                                                Json(0),
+                                                Json(1e20),
+                                                Json(-0.5),
+                                                Json(4294967295LL),
+                                                Json(18446744073709551615ULL),
+                                                Json(1e-300),
+                                                Json(-9223372036854775807LL - 1)};
   return OneOf(kNumbers, random);
 }
 
 const std::array<std::string, 9> kUnknownIds = {
-    "不存在的东西", "木剑-99", "图纸*不存在", "", "金币", "../../../etc/passwd", "a:b|c:1", "木剑:1|木剑:2",
-    std::string(10000, 'x')};
+    "不存在的东西", "木剑-99",       "图纸*不存在",          "", "金币", "../../../etc/passwd",
+    "a:b|c:1",      "木剑:1|木剑:2", std::string(10000, 'x')};
 
 // The inventories' texts: id:amount|id:amount.
-const std::array<std::string, 10> kDictTexts = {
-    "金属:1e999", "木材:abc", ":5", "|||", "金属", "金属:-5|木材:nan", "不存在:3",
-    "图纸*木剑:99999999999", "金属:1:2|", "木剑-4:2147483648"};
-
+const std::array<std::string, 10> kDictTexts = {"金属:1e999", "木材:abc",         ":5",       "|||",
+                                                "金属",       "金属:-5|木材:nan", "不存在:3", "图纸*木剑:99999999999",
+                                                "金属:1:2|",  "木剑-4:2147483648"};
 
 // A pointer into the snapshot, for the damages that aim there.
 const Pointer kSnapshot("/battleData");
@@ -97,18 +117,21 @@ void ReplaceSomewhere(Json& document, const Pointer& below, std::mt19937_64& ran
 }
 
 void WrongType(Json& document, const Pointer& below, std::mt19937_64& random) {
-  ReplaceSomewhere(document, below, random, [](const Json&) { return true; },
-                   [&](const Json& now) { return WrongValue(now, random); });
+  ReplaceSomewhere(
+      document, below, random, [](const Json&) { return true; },
+      [&](const Json& now) { return WrongValue(now, random); });
 }
 
 void Extreme(Json& document, const Pointer& below, std::mt19937_64& random) {
-  ReplaceSomewhere(document, below, random, [](const Json& node) { return node.is_number(); },
-                   [&](const Json&) { return ExtremeNumber(random); });
+  ReplaceSomewhere(
+      document, below, random, [](const Json& node) { return node.is_number(); },
+      [&](const Json&) { return ExtremeNumber(random); });
 }
 
 void UnknownId(Json& document, const Pointer& below, std::mt19937_64& random) {
-  ReplaceSomewhere(document, below, random, [](const Json& node) { return node.is_string(); },
-                   [&](const Json&) { return Json(OneOf(kUnknownIds, random)); });
+  ReplaceSomewhere(
+      document, below, random, [](const Json& node) { return node.is_string(); },
+      [&](const Json&) { return Json(OneOf(kUnknownIds, random)); });
 }
 
 void Lose(Json& document, const Pointer& below, std::mt19937_64& random) {
@@ -120,7 +143,8 @@ void Lose(Json& document, const Pointer& below, std::mt19937_64& random) {
 
 // An element of a list many times over, or a member given twice.
 void Repeat(Json& document, const Pointer& below, std::mt19937_64& random) {
-  std::vector<Pointer> lists = NodesWhere(document, below, [](const Json& node) { return node.is_array() && !node.empty(); });
+  std::vector<Pointer> lists =
+      NodesWhere(document, below, [](const Json& node) { return node.is_array() && !node.empty(); });
   if (lists.empty()) return;
   Json& list = document[lists[Below(lists.size(), random)]];
   const Json element = list[Below(list.size(), random)];
@@ -150,9 +174,14 @@ Damage Spoil(const std::string& original, std::mt19937_64& random) {
         const std::size_t at = Below(damage.text.size(), random);
         const auto byte = static_cast<char>(Below(256, random));
         switch (Below(3, random)) {
-          case 0: damage.text[at] = byte; break;
-          case 1: damage.text.insert(at, 1, byte); break;
-          default: damage.text.erase(at, 1);
+          case 0:
+            damage.text[at] = byte;
+            break;
+          case 1:
+            damage.text.insert(at, 1, byte);
+            break;
+          default:
+            damage.text.erase(at, 1);
         }
       }
       return damage;
@@ -189,8 +218,8 @@ Damage Spoil(const std::string& original, std::mt19937_64& random) {
       Repeat(document, everything, random);
       break;
     case 9: {
-      static const std::array<std::string, 7> kWholes = {"", "null", "{}", "[]", "\xEF\xBB\xBF", "{\"listBuildings\":[]}",
-                                                         std::string(100000, '[')};
+      static const std::array<std::string, 7> kWholes = {
+          "", "null", "{}", "[]", "\xEF\xBB\xBF", "{\"listBuildings\":[]}", std::string(100000, '[')};
       damage = {"whole file", OneOf(kWholes, random)};
       if (Below(2, random) == 0) damage.text = "\xEF\xBB\xBF" + original;  // A byte-order mark before a good file.
       return damage;
@@ -202,10 +231,17 @@ Damage Spoil(const std::string& original, std::mt19937_64& random) {
     default: {
       damage.kind = "broken snapshot";
       switch (Below(4, random)) {
-        case 0: WrongType(document, kSnapshot, random); break;
-        case 1: Extreme(document, kSnapshot, random); break;
-        case 2: UnknownId(document, kSnapshot, random); break;
-        default: Lose(document, kSnapshot, random);
+        case 0:
+          WrongType(document, kSnapshot, random);
+          break;
+        case 1:
+          Extreme(document, kSnapshot, random);
+          break;
+        case 2:
+          UnknownId(document, kSnapshot, random);
+          break;
+        default:
+          Lose(document, kSnapshot, random);
       }
     }
   }

@@ -11,9 +11,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -29,6 +29,7 @@
 #include "soak/folders.h"
 #include "soak/jobs.h"
 #include "soak/random_play.h"
+#include "soak/save_kills.h"
 
 #include "soak/starts.h"
 
@@ -259,7 +260,8 @@ int Saves(const Options& options) {
       variants += v, loaded += l, setAside += a;
       for (const std::string& entry : Split(kinds, ',')) {
         const std::size_t equals = entry.find('=');
-        if (equals != std::string::npos) byDamage[Replace(entry.substr(0, equals), '_', ' ')] += std::stoll(entry.substr(equals + 1));
+        if (equals != std::string::npos)
+          byDamage[Replace(entry.substr(0, equals), '_', ' ')] += std::stoll(entry.substr(equals + 1));
       }
     }
     Findings slice;
@@ -274,6 +276,53 @@ int Saves(const Options& options) {
   return findings.Empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+int Kills(const Options& options) {
+  std::optional<ScratchFolder> prepared;
+  std::string startFiles = options.startFiles;
+  if (startFiles.empty()) {
+    prepared.emplace();
+    PlayTo(StartPoint::lateGame, prepared->Path(), options.seed);
+    startFiles = prepared->Path();
+  }
+  if (options.jobs == 1) {
+    const SaveKillsResult result = KillWhileSaving(
+        {.seed = options.seed, .first = options.first, .count = options.count, .startFiles = startFiles});
+    return Finish(options,
+                  fmt::format("{} {} {} {:.3f}", result.kills, result.saves, result.halfWritten, result.seconds),
+                  result.findings);
+  }
+  std::vector<std::vector<std::string>> slices;
+  std::vector<std::string> names;
+  const std::int64_t each = (options.count + options.jobs - 1) / options.jobs;
+  for (std::int64_t first = options.first; first < options.first + options.count; first += each) {
+    const std::int64_t count = std::min(each, options.first + options.count - first);
+    slices.push_back({"kills", "--seed", std::to_string(options.seed), "--first", std::to_string(first), "--count",
+                      std::to_string(count), "--start-files", startFiles});
+    names.push_back(fmt::format("soak kills --seed {} --first {} --count {}", options.seed, first, count));
+  }
+  const auto started = std::chrono::steady_clock::now();
+  const std::vector<JobOutcome> outcomes = RunJobs(slices, options.jobs);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  Findings findings;
+  std::int64_t kills = 0, saves = 0, halfWritten = 0;
+  for (std::size_t i = 0; i < outcomes.size(); ++i) {
+    NoteDeath(outcomes[i], names[i], findings);
+    std::istringstream report(outcomes[i].report);
+    std::int64_t k = 0, s = 0, h = 0;
+    if (report >> k >> s >> h) kills += k, saves += s, halfWritten += h;
+    Findings slice;
+    slice.Parse(outcomes[i].report.substr(std::min(outcomes[i].report.size(), outcomes[i].report.find('\n') + 1)));
+    findings.Merge(slice);
+  }
+  std::printf(
+      "%lld kills in %.0f s with %d jobs, after %lld finished saves; %lld left a half-written file; %lld "
+      "faults\n",
+      static_cast<long long>(kills), seconds, options.jobs, static_cast<long long>(saves),
+      static_cast<long long>(halfWritten), static_cast<long long>(findings.Count()));
+  findings.Print();
+  return findings.Empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 }  // namespace
 
 int main(int count, char** arguments) {
@@ -283,6 +332,8 @@ int main(int count, char** arguments) {
     const Options options = Read(count, arguments);
     if (mode == "play") return Play(options);
     if (mode == "saves") return Saves(options);
+    if (mode == "kills") return Kills(options);
+    if (mode == "save-until-killed") SaveUntilKilled(options.saveDir, options.seed);
     throw Usage();
   } catch (const Usage& usage) {
     std::fprintf(stderr, "%s\n", usage.what());

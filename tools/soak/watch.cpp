@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
-#include <utility>
 #include <thread>
+#include <utility>
 
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
@@ -27,7 +27,6 @@ class Recent {
     lines_[next_++ % lines_.size()] = std::move(action);
     progress_ = Steady::now().time_since_epoch().count();
   }
-
 
   Steady::duration SinceProgress() const {
     return Steady::now() - Steady::time_point(Steady::duration(progress_.load()));
@@ -77,7 +76,8 @@ void PrintRecent(const std::string& why) { recent.Print(why.c_str()); }
 void Start() {
   static bool started = false;
   if (std::exchange(started, true)) return;
-  if (__sanitizer_set_death_callback) __sanitizer_set_death_callback([] { recent.Print("the sanitizer stopped the run"); });
+  if (__sanitizer_set_death_callback)
+    __sanitizer_set_death_callback([] { recent.Print("the sanitizer stopped the run"); });
   static const Watchdog watchdog;
 }
 
