@@ -95,9 +95,10 @@ int Finish(const Options& options, const std::string& measured, const Findings& 
   return findings.Empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-// A slice that died is a fault of its own, with the sanitizer's words.
+// A slice that died is a fault of its own, with the sanitizer's words. It left no report: a sanitizer exits with
+// the same status as a slice that found faults.
 void NoteDeath(const JobOutcome& outcome, const std::string& slice, Findings& findings) {
-  if (outcome.Succeeded() || (WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == EXIT_FAILURE)) return;
+  if (!outcome.report.empty() && (outcome.Succeeded() || WEXITSTATUS(outcome.status) == EXIT_FAILURE)) return;
   std::string summary = outcome.Describe();
   for (const char* marker : {"SUMMARY: ", "soak: ", "runtime error: "}) {
     if (const std::size_t at = outcome.errors.find(marker); at != std::string::npos) {

@@ -58,7 +58,14 @@ class Player {
   void TapSomething() {
     std::vector<Object*> targets = Targets();
     const std::vector<Dialog*> shown = Dialog::Shown();
-    if (!shown.empty() && Chance(0.75)) {
+    if (shown.empty() && Scene::ActiveName() == SceneName::kExpedition && Chance(0.7)) {
+      // The floor's cells, as a player of a dungeon taps little else.
+      std::vector<Object*> cells;
+      for (Object* target : targets) {
+        if (target->name.starts_with("cell:")) cells.push_back(target);
+      }
+      if (!cells.empty()) targets = std::move(cells);
+    } else if (!shown.empty() && Chance(0.75)) {
       std::vector<Object*> inDialog;
       for (Object* target : targets) {
         if (Screen::IsWithin(*target, shown.back()->GetObject())) inDialog.push_back(target);
