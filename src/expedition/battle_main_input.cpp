@@ -66,9 +66,9 @@ void BattleMain::ReadTouches() {
     CancelSkill();
     FixCameraPosition();
   }
-  if (Time::Now() - pressTime > kLongPressSeconds && goBlockHolding) {
-    const auto at = std::ranges::find(blocks_, goBlockHolding);
-    const MapData::MapUnit& cell = Stage::currentStage->mapData.listData.at(at - blocks_.begin());
+  const auto held = std::ranges::find(blocks_, goBlockHolding);
+  if (Time::Now() - pressTime > kLongPressSeconds && goBlockHolding && held != blocks_.end()) {
+    const MapData::MapUnit& cell = Stage::currentStage->mapData.listData.at(held - blocks_.begin());
     if (!cell.IsHidden() && (cell.HasMonster() || (cell.HasInteraction() && cell.interaction->CanShowDialog()))) {
       bPressing = false;
       goBlockHolding = nullptr;
