@@ -178,6 +178,8 @@ class BattleMain : public SceneController,
 
   Sequence BeginNextSubStage();
   Sequence BeginSubStageLoad();
+  // Leaves the current floor and builds the next, or builds the resumed floor.
+  Sequence ChangeFloor(bool resumed);
   Sequence LayBlocks();
   Sequence HideBlocks();
   void ShowFloorLabel();

@@ -227,52 +227,41 @@ Sequence BattleMain::LayBlocks() {
   }
 }
 
-Sequence BattleMain::BeginNextSubStage() {
-  TakeFloorLock();
-  changingFloor_ = true;
-  co_await NextFrame();
-  if (Stage::currentStage && !blocks_.empty()) {
-    for (Sequence hiding = HideBlocks(); hiding.Resume(), !hiding.IsDone();) {
-      Wait wait = hiding.Waiting();
-      co_await wait;
-    }
-  }
-  ++floorIndex;
-  ShowFloorLabel();
-  if (!isInfiniteStage && floorIndex >= static_cast<int>(listStageDatas.size())) {
-    changingFloor_ = false;
-    Win();
-    co_return;
-  }
-  auto stage = std::make_shared<Stage>();
-  if (isInfiniteStage) {
-    stage->FromStageData(*EndlessFloor::Generate(floorIndex));
-  } else {
-    stage->FromStageData(*listStageDatas.at(floorIndex));
-  }
-  Stage::currentStage = stage;
-  LookAtStart(stage->mapData);
-  MakeEnemyFull();
-  RefreshWatch();
-  ShowMapType(ChooseMapType());
-  for (Sequence laying = LayBlocks(); laying.Resume(), !laying.IsDone();) {
-    Wait wait = laying.Waiting();
-    co_await wait;
-  }
-  FinishFloorChange();
-}
+Sequence BattleMain::BeginNextSubStage() { return ChangeFloor(false); }
 
-Sequence BattleMain::BeginSubStageLoad() {
+Sequence BattleMain::BeginSubStageLoad() { return ChangeFloor(true); }
+
+Sequence BattleMain::ChangeFloor(bool resumed) {
   TakeFloorLock();
   changingFloor_ = true;
   co_await NextFrame();
+  if (!resumed) {
+    if (Stage::currentStage && !blocks_.empty()) {
+      for (Sequence hiding = HideBlocks(); hiding.Resume(), !hiding.IsDone();) {
+        Wait wait = hiding.Waiting();
+        co_await wait;
+      }
+    }
+    ++floorIndex;
+  }
   ShowFloorLabel();
   if (!isInfiniteStage && floorIndex >= static_cast<int>(listStageDatas.size())) {
     changingFloor_ = false;
     Win();
     co_return;
   }
-  // The monsters and the watch stay as they were stored.
+  // A resumed floor keeps its monsters and watch as they were stored.
+  if (!resumed) {
+    auto stage = std::make_shared<Stage>();
+    if (isInfiniteStage) {
+      stage->FromStageData(*EndlessFloor::Generate(floorIndex));
+    } else {
+      stage->FromStageData(*listStageDatas.at(floorIndex));
+    }
+    Stage::currentStage = stage;
+    MakeEnemyFull();
+    RefreshWatch();
+  }
   LookAtStart(Stage::currentStage->mapData);
   ShowMapType(ChooseMapType());
   for (Sequence laying = LayBlocks(); laying.Resume(), !laying.IsDone();) {
