@@ -10,6 +10,7 @@
 #include "engine/frame_time.h"
 #include "engine/scene.h"
 #include "engine/touch.h"
+#include "engine/ui/pointer.h"
 #include "expedition/battle_main.h"
 #include "shell/control_manager.h"
 #include "shell/dialog.h"
@@ -30,7 +31,9 @@ bool InMeleeSet(MapData& map, const MapData::MapUnit& u) {
 void BattleMain::ReadTouches() {
   const Touch* touch = Touches::Single();
   Camera& camera = Scene::Active().MainCamera();
+  // A touch on the interface over the floor (the bar, the party panel, the hint) is not on the floor.
   const auto blockUnder = [&](Vec2 point) -> Object* {
+    if (Pointer::HitTest(point)) return nullptr;
     Object* hit = camera.Raycast(point);
     for (const Handle<Object>& block : blocks_) {
       if (hit && block.Get() == hit) return hit;

@@ -137,3 +137,21 @@ TEST_F(InputTest, AWatchedCellCannotBeOpened) {
   EXPECT_EQ(neighbour->fogState, FogState::seen);
   EXPECT_EQ(Party().food, food);
 }
+
+TEST_F(InputTest, ATapOnThePartyPanelDoesNotReachTheFloorBeneath) {
+  MapData& map = Floor().mapData;
+  MapData::MapUnit& bottom = *map.GetMapUnit(map.width / 2, map.height - 1);
+  map.GetMapUnit(bottom.x, bottom.y - 1)->fogState = FogState::opened;
+  bottom.fogState = FogState::seen;
+  bottom.monster.reset();
+  bottom.interaction.reset();
+  Battle().RefreshWatch();
+  bottom.watch = false;
+  Scene::Active().MainCamera().SetPosition({0, 10});
+  Battle().FixCameraPosition();
+  const Vec2 at = ScreenPointOf(bottom);
+  ASSERT_LT(at.y, 300);
+  TapAt(at);
+  Settle();
+  EXPECT_EQ(bottom.fogState, FogState::seen);
+}
