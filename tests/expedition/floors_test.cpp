@@ -1,5 +1,6 @@
 #include "expedition/expedition_fixture.h"
 #include "tables/ids.h"
+#include "tables/lang_helper.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ TEST_F(FloorsTest, TheLockHoldsFromTheExitsAnswerToTheEndOfTheFloorChange) {
   StartTown(kTwoFloorStage - 1);
   SendParty(kTwoFloorStage, 30);
   ReachExit();
+  EXPECT_TRUE(Shows(LangHelper::GetString("wd_next_level")));
   Tap("DialogConfirm/ClickYes");
   ASSERT_TRUE(Battle().IsChangingFloor());
   int frames = 0;
@@ -47,12 +49,18 @@ TEST_F(FloorsTest, TheLockHoldsFromTheExitsAnswerToTheEndOfTheFloorChange) {
   EXPECT_GT(frames, 2 * 25 + 2 * Driver::kFramesPerSecond);
 }
 
-TEST_F(FloorsTest, TheFirstFloorHasNoTeardownAndLaysOneBlockAFrame) {
+TEST_F(FloorsTest, AStageOfOneFloorIsWonThroughItsExit) {
   StartTown();
-  SendParty(0);
+  SendParty(0, 30);
   EXPECT_THAT(TextOf("goTextFloor"), testing::HasSubstr("1/1"));
   EXPECT_EQ(Battle().totalLeftEnemy, 0);
   for (const MapData::MapUnit& cell : Floor().mapData.listData) EXPECT_TRUE(Has(CellPath(cell)));
+  ReachExit();
+  EXPECT_TRUE(Shows(LangHelper::GetString("wd_finish_battle_1")));
+  Tap("DialogConfirm/ClickYes");
+  StepUntil([this] { return TopDialog() == "DialogGain"; });
+  EXPECT_TRUE(Battle().bWin);
+  EXPECT_THAT(TextOf("goTextFloor"), testing::HasSubstr("1/1"));
 }
 
 TEST_F(FloorsTest, MonstersLeftBehindCountAgainstTheStars) {
