@@ -6,10 +6,10 @@
 
 #include "engine/ui/input_field.h"
 #include "options/player_files.h"
-#include "platform/curl_client.h"
 #include "platform/files.h"
 #include "platform/keyring.h"
 #include "platform/settings.h"
+#include "playtest/paced_client.h"
 #include "shell/online/dialog_cloud.h"
 #include "shell/online/notice.h"
 #include "shell/shell_test.h"
@@ -21,7 +21,8 @@ namespace {
 constexpr char kDigestOfAbc[] = "3CD24FB0D6963F7D";
 constexpr char kToken[] = "qwerty";
 
-// Shortens the time limit, so that a silent server costs a test only a moment.
+// Shortens the time limit, so that a silent server costs a test only a moment. Its frames keep pace with real time, as
+// in play, so that the limit has passed within a few of them.
 class ImpatientClient : public Http::Client {
  public:
   std::unique_ptr<Http::Transfer> Start(Http::Request request) override {
@@ -30,7 +31,7 @@ class ImpatientClient : public Http::Client {
   }
 
  private:
-  std::shared_ptr<Http::Client> real_ = Http::NewCurlClient();
+  std::shared_ptr<Http::Client> real_ = NewPacedClient(1.0f / Driver::kFramesPerSecond);
 };
 
 class OnlineTest : public ShellTest {
@@ -55,6 +56,12 @@ class OnlineTest : public ShellTest {
   static std::string SavePath() { return PlayerFiles::Path(GameData::kFileName); }
 
   void UseClosedPort() { UseServer(LoopbackServer({}).Url()); }
+
+  // Until UseServer or UseClosedPort.
+  void Silence() {
+    Http::Install(std::make_shared<ImpatientClient>());
+    server.Hold(true);
+  }
 
   void SignIn(const std::string& username = " Ann1\u3000", const std::string& password = " abc ") {
     DialogCloud::main->Show(false);
@@ -179,6 +186,7 @@ TEST_F(OnlineTest, ARestoreThatFailsChangesNothing) {
       {[&] { AnswerWith(R"({"error": "the database is down"})"); }, failure},
       {[&] { AnswerWith(backup.substr(0, backup.size() / 2)); }, failure},
       {[&] { AnswerWith(backup, 500); }, failure},
+      {[&] { Silence(); }, failure},
       {[&] { UseClosedPort(); }, failure},
   };
   SignIn();
@@ -192,28 +200,39 @@ TEST_F(OnlineTest, ARestoreThatFailsChangesNothing) {
   }
 }
 
-TEST_F(OnlineTest, ASilentServerIsGivenUpOnAndTheGameIsSavedAllTheSame) {
-  Http::Install(std::make_shared<ImpatientClient>());
-  server.Hold(true);
+TEST_F(OnlineTest, AFailedBackupKeepsTheOldCredentialsButTheGameIsSavedAllTheSame) {
+  const std::function<void()> failures[] = {
+      [&] { AnswerWith("the disk is full", 500); },
+      [&] { Silence(); },
+      [&] { UseClosedPort(); },
+  };
   SignIn();
-  Tap("Save");
-  ASSERT_TRUE(Eventually([this] { return Step(), TopDialog() == "DialogAlert"; }));
-  EXPECT_EQ(TakeAlert(), Text("wd_conn_error"));
-  EXPECT_TRUE(Files::Exists(SavePath()));
-  EXPECT_EQ(GameOption::main->username, "");
+  std::int64_t money = 100;
+  for (const auto& arrange : failures) {
+    arrange();
+    GameData::main->money = ++money;
+    Tap("Save");
+    ASSERT_TRUE(Eventually([this] { return Step(), TopDialog() == "DialogAlert"; }));
+    EXPECT_EQ(TakeAlert(), Text("wd_conn_error"));
+    EXPECT_THAT(Files::Read(SavePath()).value_or(""), testing::HasSubstr(fmt::format("\"money\":{},", money)));
+    EXPECT_EQ(GameOption::main->username, "");
+  }
 }
 
-TEST_F(OnlineTest, ClosingTheDialogAbandonsARestoreAndLeavesItUsable) {
+TEST_F(OnlineTest, ClosingTheDialogAbandonsTheExchangeAndLeavesItUsable) {
   AnswerWith(SaveWithMoney(777));
-  server.Hold(true);
-  SignIn();
-  Restore();
-  StepUntil([this] { return !server.Requests().empty(); });
-  Tap("DialogCloud/Hide");
-  server.Hold(false);
-  Step(30);
-  EXPECT_EQ(TopDialog(), "");
-  EXPECT_NE(GameData::main->money, 777);
+  for (const std::size_t asked : {1u, 2u}) {
+    server.Hold(true);
+    SignIn();
+    asked == 1 ? Tap("Save") : Restore();
+    StepUntil([&] { return server.Requests().size() == asked; });
+    Tap("DialogCloud/Hide");
+    server.Hold(false);
+    Step(30);
+    EXPECT_EQ(TopDialog(), "");
+    EXPECT_NE(GameData::main->money, 777);
+    EXPECT_EQ(GameOption::main->username, "");
+  }
 
   SignIn();
   Restore();
@@ -221,25 +240,58 @@ TEST_F(OnlineTest, ClosingTheDialogAbandonsARestoreAndLeavesItUsable) {
 }
 
 TEST_F(OnlineTest, TheNoticeIsShownAsItCameAndFailsSilently) {
-  AnswerWith("集市开张了!\nWelcome");
-  SceneController::live->StartSequence(FetchNotice());
-  StepUntil([this] { return TopDialog() == "DialogNotice"; });
-  EXPECT_EQ(TextOf("DialogNotice/goText"), "集市开张了!\nWelcome");
+  for (const char* notice : {"集市开张了!\nWelcome", ""}) {
+    AnswerWith(notice);
+    SceneController::live->StartSequence(FetchNotice());
+    StepUntil([this] { return TopDialog() == "DialogNotice"; });
+    EXPECT_EQ(TextOf("DialogNotice/goText"), notice);
+    Tap("Hide");
+  }
   const LoopbackServer::Request request = server.Requests().at(0);
   EXPECT_EQ(request.method + " " + request.path, "GET /notice");
   EXPECT_FALSE(request.headers.contains("pd"));
-  Tap("Hide");
 
   TakeLog();
-  AnswerWith("not found", 404);
-  for (int attempt = 0; attempt < 2; ++attempt) {
+  const std::function<void()> failures[] = {
+      [&] { AnswerWith("not found", 404); },
+      [&] { Silence(); },
+      [&] { UseClosedPort(); },
+  };
+  for (const auto& arrange : failures) {
+    arrange();
     SceneController::live->StartSequence(FetchNotice());
     Step(30);
-    UseClosedPort();
   }
-  EXPECT_EQ(server.Requests().size(), 2u);
+  EXPECT_EQ(server.Requests().size(), 4u);
   EXPECT_EQ(TopDialog(), "");
   EXPECT_TRUE(TakeLog().empty());
+}
+
+// The notice of a whole run, from the opening on.
+class RunNoticeTest : public SceneTest {
+ public:
+  RunNoticeTest() { UseServer(server.Url()); }
+
+  LoopbackServer server{[](const LoopbackServer::Request&) { return LoopbackServer::Reply{200, "news"}; }};
+};
+
+TEST_F(RunNoticeTest, OnlyTheFirstTownOfARunAsksAndATownLeftBeforeTheAnswerShowsNothing) {
+  server.Hold(true);
+  Start();
+  PassOpening();
+  StepUntil([this] { return !server.Requests().empty(); });
+  Scene::Load(SceneName::kTown);
+  Step();
+  server.Hold(false);
+  Step(30);
+  EXPECT_FALSE(Has("DialogNotice"));
+  EXPECT_EQ(server.Requests().size(), 1u);
+
+  Restart();
+  PassOpening();
+  StepUntil([this] { return Has("DialogNotice/goText"); });
+  EXPECT_EQ(TextOf("DialogNotice/goText"), "news");
+  EXPECT_EQ(server.Requests().size(), 2u);
 }
 
 }  // namespace
