@@ -41,6 +41,9 @@ class CurlTransfer : public Transfer {
   void Configure() {
     curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
     curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+    // Already curl's defaults; a save and its password's digest go only to the server that the certificate names.
+    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeLimit * 1000));
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
     // Or abandoning a request would wait for its name look-up to end.

@@ -56,6 +56,14 @@ TEST_F(HttpTest, TellsAnErrorStatusFromANetworkError) {
   }
 }
 
+TEST_F(HttpTest, AnHttpsServerIsSpokenToButNotTrustedUnlessItsCertificateIsVerified) {
+  LoopbackServer stranger({}, LoopbackServer::Security::selfSigned);
+  const Http::Response response = Exchange({stranger.Url() + "/save/a/B", "secret", {{"pd", "token"}}});
+  EXPECT_TRUE(response.isNetworkError);
+  EXPECT_NE(response.error.find("certificate"), std::string::npos) << response.error;
+  EXPECT_TRUE(stranger.Requests().empty());
+}
+
 TEST_F(HttpTest, ASilentServerMakesNobodyWaitAndRunsOutOfTime) {
   server.Hold(true);
   const auto start = std::chrono::steady_clock::now();

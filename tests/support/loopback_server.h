@@ -21,8 +21,11 @@ class LoopbackServer {
     std::string text;
   };
 
+  // `selfSigned` speaks HTTPS with a certificate that nobody has signed, which no client should trust.
+  enum class Security { plain, selfSigned };
+
   // The handler runs on one of the server's threads.
-  explicit LoopbackServer(std::function<Reply(const Request&)> handler);
+  explicit LoopbackServer(std::function<Reply(const Request&)> handler, Security security = Security::plain);
   ~LoopbackServer();
 
   // With no trailing "/".
