@@ -151,13 +151,20 @@ TEST_F(OnlineTest, BadCredentialsAndARefusedWarningSendNothing) {
   EXPECT_TRUE(server.Requests().empty());
 }
 
-TEST_F(OnlineTest, ABackupStopsWhenTheGameCannotBeSaved) {
+TEST_F(OnlineTest, NeitherABackupNorARestoreGoesOnWhenTheSaveFileCannotBeWritten) {
   std::filesystem::create_directories(SavePath() + "/in the way");
   ExpectProblem(GameData::kFileName);
+  AnswerWith(SaveWithMoney(777));
   SignIn();
   Tap("Save");
   EXPECT_EQ(TakeAlert(), Text("ui_cloud_backup_failed"));
   EXPECT_TRUE(server.Requests().empty());
+
+  Restore();
+  EXPECT_EQ(TakeAlert(), Text("ui_cloud_restore_failed"));
+  EXPECT_EQ(server.Requests().size(), 1u);
+  EXPECT_NE(GameData::main->money, 777);
+  EXPECT_EQ(GameOption::main->username, "");
 }
 
 TEST_F(OnlineTest, ARestoreReplacesTheFileAndTheGame) {
