@@ -74,7 +74,7 @@ TEST_F(OpeningTest, ABrokenTableIsNamedOnTheScreenAndInTheLog) {
   TapAt(kScreen.Centre());
   StepSeconds(1);
   EXPECT_EQ(Scene::ActiveName(), SceneName::kOpening);
-  EXPECT_THAT(TextOf("goTextError"), testing::ContainsRegex("lang.csv.*row 2"));
+  EXPECT_THAT(TextOf("goTextError"), testing::ContainsRegex("lang.csv, row 2, column "));
   EXPECT_FALSE(Has("goTextPrompt"));
 }
 
