@@ -68,6 +68,24 @@ TEST_F(DialogsTest, TheLastLockStepOutlivesTheClosingFrame) {
   EXPECT_TRUE(ControlManager::controlable());
 }
 
+TEST_F(DialogsTest, AFlyInGrowsFromHalfSizeInATenthOfASecondAndAPlainOpeningKeepsTheScale) {
+  Dialog& dialog = *DialogNotice::main;
+  const Object& object = dialog.GetObject();
+  EXPECT_TRUE(dialog.Show(true));
+  EXPECT_EQ(object.scale.x, 0.5f);
+  Step(2);
+  EXPECT_LT(object.scale.x, 1);
+  Step();
+  EXPECT_FLOAT_EQ(object.scale.x, 1);
+  EXPECT_FLOAT_EQ(object.scale.y, 1);
+  dialog.Hide();
+
+  dialog.GetObject().scale = {0.8f, 0.8f};
+  dialog.Show(false);
+  Step(3);
+  EXPECT_EQ(object.scale.x, 0.8f);
+}
+
 TEST_F(DialogsTest, AnOpenAlertKeepsItsHandlerAndAnOpenConfirmLosesIt) {
   DialogAlert::main->Show("first", &caller, "a");
   DialogAlert::main->Show("second", &caller, "b");
