@@ -132,7 +132,11 @@ TEST_F(WidgetsTest, AffixAndSkillLinesFollowTheirFieldsAndTheLanguage) {
   EXPECT_EQ(TextOf("goTextTarget"), "无目标");
 }
 
-TEST_F(WidgetsTest, UnknownIdsAreShownAsTheyAre) {
+TEST_F(WidgetsTest, UnknownIdsAreShownAsTheyAreAndAnUnknownRarityTakesTheNearestFrame) {
+  EXPECT_EQ(Palette::Rarity(0), Palette::Rarity(1));
+  EXPECT_EQ(Palette::Rarity(99), Palette::Rarity(6));
+  EXPECT_NE(Palette::Rarity(5), Palette::Rarity(6));
+
   list->Instantiate<ItemSummaryCtrl>().id = "odd item";
   list->Instantiate<WordCtrl>().word = "odd word";
   Step();
