@@ -69,3 +69,43 @@ TEST_F(ExpeditionTest, TheRewardDialogsLastCloseGoesBackToTown) {
   EXPECT_FALSE(Game().inbattle);
   EXPECT_EQ(Game().stageDone, 0);
 }
+
+TEST_F(ExpeditionTest, ASpecialStageWinIsAFirstClearWithItsLootDoubled) {
+  StartTown(StageId::kLastMain);
+  Game().fame = 50;
+  fameSpent = 50;
+  SendParty(StageId::kSpecial1, 60);
+  DismissAlerts();
+  SceneTransfer::dictItemsTakeBack = {{Res::kMetal, 3}};
+  SceneTransfer::moneyTakeBack = 10;
+  Battle().Win();
+  EXPECT_TRUE(Game().b10001);
+  EXPECT_TRUE(Battle().bKaihuangWin);
+  EXPECT_EQ(SceneTransfer::dictItemsTakeBack.at(Res::kMetal), 6);
+  EXPECT_EQ(SceneTransfer::moneyTakeBack, 10);
+  EXPECT_EQ(Game().stageDone, StageId::kLastMain);
+  EXPECT_EQ(Game().fame, 50);
+}
+
+TEST_F(ExpeditionTest, AReplayOfTheLastClearedStageRefundsTheFameAndAddsFifteen) {
+  StartTown(3);
+  Game().fame = 20;
+  fameSpent = 10;
+  SendParty(3, 30);
+  DismissAlerts();
+  Battle().Win();
+  EXPECT_FALSE(Battle().bKaihuangWin);
+  EXPECT_EQ(Game().fame, 30);
+  EXPECT_EQ(SceneTransfer::dictItemsTakeBack.at(Res::kFame), 15);
+}
+
+TEST_F(ExpeditionTest, StarsAndTheRevivalsPriceFollowTheRun) {
+  StartTown(30);
+  SendParty(25, 30);
+  DismissAlerts();
+  for (const auto& [left, stars] : {std::pair{0, 3}, {2, 2}, {5, 1}, {6, 0}}) {
+    Battle().totalLeftEnemy = left;
+    EXPECT_EQ(Battle().GetStars(), stars) << left;
+  }
+  EXPECT_EQ(Battle().GetReviveTicketCost(), 3);
+}
