@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "autoplay/player.h"
+#include "autoplay/supplies.h"
 #include "combat/interaction.h"
 #include "combat/stage.h"
 #include "combat/team.h"
@@ -17,6 +18,7 @@
 #include "shell/control_manager.h"
 #include "shell/widgets/hero_info_ctrl.h"
 #include "tables/equipment_helper.h"
+#include "tables/ids.h"
 #include "tables/lang_helper.h"
 #include "tables/scene_names.h"
 #include "tables/skill_helper.h"
@@ -107,17 +109,24 @@ MapData::MapUnit* NextCell() {
 
 }  // namespace
 
-std::string Player::BestStored(const Hero& hero, int slot) const {
+std::string Player::BestStored(const Hero& hero, int slot, int place) const {
   const auto major = hero.GetMajorData();
   if (!major || slot >= std::ssize(major->listEquipmentSlots)) return "";
+  const std::string& slotType = major->listEquipmentSlots[slot];
+  // Consumables are packed by kind, one kind a place; within a kind, and for worn gear, the strongest.
+  const auto worth = [&](const std::string& eid) {
+    if (slotType != Slot::kConsumable) return Worth(eid);
+    const auto item = EquipmentHelper::GetEquipmentData(eid);
+    return (SupplyOf(eid) == SupplyFor(place) ? 1000.0f : 0.0f) + (item ? item->levelNeed : 0);
+  };
   const std::string worn = hero.listEquipments.at(slot);
   std::string best;
-  float bestWorth = worn.empty() ? -1 : Worth(worn);
-  for (const std::string& eid : GameHelper::GetAllEquipmentIdInStorageBySlot(major->listEquipmentSlots[slot])) {
+  float bestWorth = worn.empty() ? -1 : worth(worn);
+  for (const std::string& eid : GameHelper::GetAllEquipmentIdInStorageBySlot(slotType)) {
     if (!Suits(eid, hero.level) || !GameHelper::CanTakeEquipment(eid, 1)) continue;
-    if (const float worth = Worth(eid); worth > bestWorth) {
+    if (const float w = worth(eid); w > bestWorth) {
       best = eid;
-      bestWorth = worth;
+      bestWorth = w;
     }
   }
   return best;
@@ -129,27 +138,31 @@ bool Player::HireAndDepart(int stageId) {
   game_.Step(3);
   CloseNotices();
   if (game_.TopDialog() != "DialogSelectStage") {
-    Say("the stage list is closed; top " + game_.TopDialog() + " tab " + GameMain::main->CurrentTab());
+    refusal_ = "the stage list is closed; top " + game_.TopDialog() + " tab " + GameMain::main->CurrentTab();
+    Say(refusal_);
     return false;
   }
   WaitFor([stageId] { return StageEntry(stageId) != nullptr; }, 60);
   Object* entry = StageEntry(stageId);
   if (!entry) {
-    Say("no entry for the stage");
+    refusal_ = "no entry for the stage";
+    Say(refusal_);
     return false;
   }
   Touch(*entry);
   TouchText(LangHelper::GetString("form_fight"));
   CloseNotices();
   if (game_.TopDialog() != "DialogFormTeam") {
-    Say("the stage's menu led to " + game_.TopDialog());
+    refusal_ = "the stage's menu led to " + game_.TopDialog();
+    Say(refusal_);
     return false;
   }
   Touch("DialogFormTeam/FormTeam");
   CloseNotices();
   DialogFormTeam& panel = *DialogFormTeam::main;
   if (panel.state() == DialogFormTeam::FormState::idle) {
-    Say("no money for the fee");
+    refusal_ = "no money for the fee";
+    Say(refusal_);
     return false;
   }
   // All eight of the first draw, then no more waiting.
@@ -176,7 +189,8 @@ bool Player::HireAndDepart(int stageId) {
     if (std::ssize(chosen) < DialogFormTeam::kPartySize) pick(role);
   }
   if (std::ssize(chosen) < DialogFormTeam::kPartySize) {
-    Say("too few candidates");
+    refusal_ = "too few candidates";
+    Say(refusal_);
     return false;
   }
   for (HeroInfoCtrl* card : chosen) Touch(card->GetObject());
@@ -187,8 +201,9 @@ bool Player::HireAndDepart(int stageId) {
   if (game_.TopDialog() == "DialogConfirm") Touch("DialogConfirm/ClickYes");
   WaitFor([] { return Scene::ActiveName() == SceneName::kExpedition; }, 90);
   if (Scene::ActiveName() != SceneName::kExpedition) {
-    Say("the party did not leave: " + game_.TopDialog() + " " +
-        (game_.TopDialog().empty() ? "" : Screen::TextBelow(*Screen::Named(game_.TopDialog()).front())));
+    refusal_ = "the party did not leave: " + game_.TopDialog() + " " +
+               (game_.TopDialog().empty() ? "" : Screen::TextBelow(*Screen::Named(game_.TopDialog()).front()));
+    Say(refusal_);
     return false;
   }
   if (!firstExpedition) firstExpedition = ClockSeconds();
@@ -196,16 +211,18 @@ bool Player::HireAndDepart(int stageId) {
 }
 
 void Player::DressParty() {
+  const HeroList& party = DialogFormTeam::main->Party();
   for (HeroInfoCtrl* card : Cards()) {
     if (!card->bSelected) continue;
+    const int place = static_cast<int>(std::ranges::find(party, card->hero) - party.begin());
     for (int slot = 0; slot < std::ssize(card->hero->listEquipments); ++slot) {
-      const std::string eid = outfitter_ ? outfitter_(*card->hero, slot) : BestStored(*card->hero, slot);
+      const std::string eid = outfitter_ ? outfitter_(*card->hero, slot) : BestStored(*card->hero, slot, place);
       if (eid.empty() || eid == card->hero->listEquipments[slot]) continue;
       // What a tap on the slot does.
       card->OnClick(slot);
       WaitFor([&eid] { return OfferedCard(eid) != nullptr; }, 60);
-      if (Object* offered = OfferedCard(eid)) {
-        Touch(*offered);
+      Object* offered = OfferedCard(eid);
+      if (offered && TryTouch(*offered)) {
       } else if (game_.TopDialog() == "DialogChangeEquipment") {
         ++unreachable;  // Further down the list than its real cards reach.
         DialogChangeEquipment::main->OnSelect(eid);
@@ -216,11 +233,28 @@ void Player::DressParty() {
 }
 
 Outcome Player::PlayStage(int stageId) {
+  try {
+    return TryStage(stageId);
+  } catch (const Driver::Failure& failure) {
+    // Whatever the screen was, the run goes on from the town.
+    ++faults;
+    Say(std::string("fault: ") + failure.what());
+    if (Scene::ActiveName() == SceneName::kExpedition && !Battle().HasOutcome()) Leave();
+    Outcome outcome;
+    outcome.stageId = stageId;
+    outcome.reason = "fault";
+    EndExpedition(outcome);
+    CloseDialogs();
+    return outcome;
+  }
+}
+
+Outcome Player::TryStage(int stageId) {
   CloseDialogs();
   Outcome outcome;
   outcome.stageId = stageId;
   if (!HireAndDepart(stageId)) {
-    outcome.reason = "no party";
+    outcome.reason = "no party: " + refusal_;
     CloseDialogs();
     return outcome;
   }

@@ -2,13 +2,14 @@
 //
 //   autoplay --save-dir DIR [--seed N] [--to STAGE] [--trials N] [--tutorial] [--verbose]
 //
-// With --trials N, each stage is played N times in a row as soon as it is reached, and the wins are counted; the
-// campaign goes on once one of them won. It fails when the campaign gets stuck.
+// With --trials N, each stage is tried N times as soon as it is reached, each time from the game as it stood then, and
+// the wins are counted; then the campaign goes on from there. It fails when the campaign gets stuck.
 
 #include <fmt/core.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "playtest/driver.h"
 #include "playtest/protocol.h"
 #include "tables/scene_names.h"
+#include "town/game_main.h"
 
 namespace {
 
@@ -64,6 +66,38 @@ Settings ReadSettings(int count, char** arguments) {
   return settings;
 }
 
+struct Tally {
+  int wins = 0;
+  std::string reasons;
+};
+
+// Plays the stage from the game as it stands, again and again, and leaves the game as it stood.
+Tally Try(Driver& game, Autoplay::Player& player, const Settings& settings, int stage) {
+  namespace fs = std::filesystem;
+  const fs::path saves = settings.driver.saveDir;
+  const fs::path kept = saves.string() + ".kept";
+  const auto copy = [](const fs::path& from, const fs::path& to) {
+    fs::remove_all(to);
+    fs::copy(from, to, fs::copy_options::recursive);
+  };
+  GameMain::main->Save();  // What the town's save button does.
+  copy(saves, kept);
+  const double played = player.ClockSeconds();
+  Tally tally;
+  for (int trial = 0; trial < settings.trials; ++trial) {
+    const Autoplay::Outcome outcome = player.PlayStage(stage);
+    if (outcome.won) ++tally.wins;
+    if (!outcome.won && tally.reasons.find(outcome.reason) == std::string::npos)
+      tally.reasons += " " + outcome.reason + ";";
+    copy(kept, saves);
+    game.Restart();
+    player.Resume(played);
+    player.RunTown();
+  }
+  fs::remove_all(kept);
+  return tally;
+}
+
 double Days(double seconds) { return seconds / 86400; }
 
 // The waits between failed attempts grow, up to a day of the clock.
@@ -86,34 +120,34 @@ int main(int count, char** arguments) {
 
     constexpr int kMostFailuresInARow = 40;
     int failures = 0;
+    int triedStage = -1;
     while (GameData::main->stageDone < settings.lastStage) {
       if (player.firstExpedition) player.secondsPerTap = 0;
       player.RunTown();
       const int stage = GameData::main->stageDone + 1;
-      int wins = 0;
-      std::string reasons;
-      for (int trial = 0; trial < settings.trials; ++trial) {
-        const Autoplay::Outcome outcome = player.PlayStage(stage);
-        if (outcome.won) ++wins;
-        if (!outcome.won && reasons.find(outcome.reason) == std::string::npos) reasons += " " + outcome.reason + ";";
-        if (outcome.reason == "no party") break;
-        if (trial + 1 < settings.trials) player.RunTown();
+      if (settings.trials > 1 && stage != triedStage && player.firstExpedition) {
+        triedStage = stage;
+        const Tally tally = Try(game, player, settings, stage);
+        std::cout << fmt::format("stage {:2} trials {}/{}{}\n", stage, tally.wins, settings.trials,
+                                 tally.reasons.empty() ? "" : " lost:" + tally.reasons)
+                  << std::flush;
       }
-      if (wins > 0 || GameData::main->stageDone >= stage) {
-        std::cout << fmt::format("stage {:2} won {}/{} day {:.2f}{}{}\n", stage, wins, settings.trials,
-                                 Days(player.ClockSeconds()), failures ? fmt::format(" after {} rounds", failures) : "",
-                                 reasons.empty() ? "" : " lost:" + reasons)
+      const Autoplay::Outcome outcome = player.PlayStage(stage);
+      if (outcome.won || GameData::main->stageDone >= stage) {
+        std::cout << fmt::format("stage {:2} won on day {:.2f}{}\n", stage, Days(player.ClockSeconds()),
+                                 failures ? fmt::format(" after {} losses", failures) : "")
                   << std::flush;
         failures = 0;
         continue;
       }
-      if (settings.verbose) std::cout << fmt::format("stage {:2} lost:{}\n", stage, reasons) << std::flush;
+      if (settings.verbose) std::cout << fmt::format("stage {:2} lost: {}\n", stage, outcome.reason) << std::flush;
       if (++failures > kMostFailuresInARow) {
-        std::cout << fmt::format("stuck at stage {} on day {:.2f}:{}\n", stage, Days(player.ClockSeconds()), reasons);
+        std::cout << fmt::format("stuck at stage {} on day {:.2f}: {}\n", stage, Days(player.ClockSeconds()),
+                                 outcome.reason);
         return EXIT_FAILURE;
       }
       // Without a party the town is still being built: a few minutes let the next building finish.
-      player.Wait(reasons == " no party;" ? 120.0 * failures : WaitAfter(failures));
+      player.Wait(outcome.reason.starts_with("no party") ? 120.0 * failures : WaitAfter(failures));
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::cout << fmt::format(

@@ -36,6 +36,10 @@ class Player {
   // From the opening scene to the town, as a new player: the tutorial is taken or declined.
   void EnterTown(bool takeTutorial);
 
+  // From the opening scene to the town of a stored game, after a restart; the clock goes on from `played`, the
+  // ClockSeconds of before.
+  void Resume(double played);
+
   // Game-clock seconds since the first look at the town.
   double ClockSeconds() const;
 
@@ -77,9 +81,10 @@ class Player {
   // Team forming.
   bool HireAndDepart(int stageId);
   void DressParty();
-  std::string BestStored(const Hero& hero, int slot) const;
+  std::string BestStored(const Hero& hero, int slot, int place) const;
 
   // The expedition.
+  Outcome TryStage(int stageId);
   Outcome PlayExpedition(int stageId);
   bool TakeTurn();
   void CastWhatHelps();
@@ -92,6 +97,15 @@ class Player {
     game_.Tap(std::forward<Target>(target));
     ++taps;
     if (secondsPerTap > 0) game_.StepSeconds(secondsPerTap);
+  }
+  // The same, false when the object cannot be brought within reach.
+  bool TryTouch(Object& object) {
+    try {
+      Touch(object);
+      return true;
+    } catch (const Driver::Failure&) {
+      return false;
+    }
   }
   void TouchText(std::string_view text) {
     game_.TapText(text);
@@ -115,6 +129,7 @@ class Player {
   Driver& game_;
   Outfitter outfitter_;
   double clockStart_ = 0;
+  std::string refusal_;  // Why the last party did not set out.
 };
 
 }  // namespace Autoplay

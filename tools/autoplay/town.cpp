@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "autoplay/player.h"
+#include "autoplay/supplies.h"
 #include "economy/buildings.h"
 #include "economy/game_data.h"
+#include "economy/hiring.h"
 #include "economy/work_lines.h"
 #include "engine/scene.h"
 #include "playtest/probe.h"
@@ -101,6 +103,13 @@ void Player::EnterTown(bool takeTutorial) {
   CloseNotices();
 }
 
+void Player::Resume(double played) {
+  game_.PassOpening();
+  WaitFor([this] { return !game_.TopDialog().empty(); }, 30);
+  clockStart_ = GameData::main->time - played;
+  CloseNotices();
+}
+
 void Player::CloseNotices() {
   for (int round = 0; round < 20; ++round) {
     const std::string top = game_.TopDialog();
@@ -153,10 +162,7 @@ bool Player::Pick(const std::string& eid) {
   // The list keeps real cards only near the screen: a card further down is chosen as its tap would choose it.
   WaitFor([&eid] { return CardOf(eid) != nullptr; }, 45);
   Object* card = CardOf(eid);
-  try {
-    if (!card) throw Driver::Failure("no card of " + eid + " near the screen");
-    Touch(*card);
-  } catch (const Driver::Failure& failure) {
+  if (!card || !TryTouch(*card)) {
     ++unreachable;
     DialogSelectEquipmentDetail::main->OnSelect(eid);
   }
@@ -201,7 +207,9 @@ void Player::UpgradeIn(const std::string& tapId) {
       continue;
     }
     const int cost = GameHelper::GetBuildingUpgradeCost(data->id, data->level);
-    if (GameData::main->money < cost ||
+    // The next party's fee stays in the purse.
+    const int reserve = GameHelper::GetFormTeamCost(GameData::main->stageDone + 1, TeamType::kaihuang);
+    if (GameData::main->money < cost + reserve ||
         GameData::main->stageDone < GameHelper::GetBuildingUpgradeNeedStage(data->id, data->level)) {
       continue;
     }
@@ -236,7 +244,11 @@ void Player::Invent() {
         for (const auto& id : offered) all += id + (GameHelper::CheckInvent(id) ? "+ " : "- ");
         Say("inventions on offer: " + all);
       }
-      std::erase_if(offered, [](const std::string& id) { return Taken(id) || !GameHelper::CheckInvent(id); });
+      const int reserve = GameHelper::GetFormTeamCost(GameData::main->stageDone + 1, TeamType::kaihuang);
+      std::erase_if(offered, [reserve](const std::string& id) {
+        return Taken(id) || !GameHelper::CheckInvent(id) ||
+               GameData::main->money < GameHelper::GetInventCost(id) + reserve;
+      });
       if (offered.empty()) continue;
       std::ranges::sort(offered, {}, [](const std::string& id) { return GameHelper::GetInventCost(id); });
       const std::string id = offered.front();
@@ -280,8 +292,19 @@ void Player::Produce() {
         return !item || item->levelNeed > heroLevel || Stored(id) >= 4 || Taken(id) || !GameHelper::CheckProduce(id, 1);
       });
       if (offered.empty()) continue;
-      std::ranges::sort(offered, std::greater{},
-                        [](const std::string& id) { return EquipmentHelper::GetEquipmentData(id)->levelNeed; });
+      // Consumables go by the kind of supply that storage holds least of, then by level.
+      const auto shortness = [](const std::string& id) {
+        const Supply supply = SupplyOf(id);
+        if (supply == Supply::other) return 0;
+        int stored = 0;
+        for (const auto& [eid, num] : GameData::dictEquipment) {
+          if (SupplyOf(eid) == supply) stored += num;
+        }
+        return 1000 - stored;
+      };
+      std::ranges::sort(offered, std::greater{}, [&shortness](const std::string& id) {
+        return shortness(id) * 100 + EquipmentHelper::GetEquipmentData(id)->levelNeed;
+      });
       const std::string id = offered.front();
       if (line->workLine->equitmentId != id) {
         if (!line->workLine->equitmentId.empty()) {
