@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "autoplay/player.h"
 #include "autoplay/supplies.h"
@@ -93,6 +94,13 @@ MapData::MapUnit* NextCell() {
   if (MapData::MapUnit* cell = first([](const auto& c) { return !c.IsHidden() && c.HasMonster(); })) return cell;
   if (MapData::MapUnit* cell =
           first([](const auto& c) { return !c.watch && Unused(c) && !c.Holds(InteractionId::kExit); })) {
+    return cell;
+  }
+  // Once the way on is open, the rest of the floor is left to the fog.
+  if (MapData::MapUnit* cell = first([](const auto& c) {
+        return !c.watch && c.Holds(InteractionId::kExit) &&
+               c.interaction->interactionState == Interaction::InteractionState::afterinter;
+      })) {
     return cell;
   }
   if (MapData::MapUnit* cell = first([](const auto& c) {
@@ -330,6 +338,15 @@ bool Player::TakeTurn() {
   CastWhatHelps();
   MapData::MapUnit* cell = NextCell();
   if (!cell) return false;
+  if (std::getenv("AUTOPLAY_TURNS")) {
+    Say(fmt::format("turn: hp {}/{} food {:.0f} light {:.0f} san {:.0f} -> {},{} {}{}", Team::main->hp,
+                    Team::main->GetHpMax(), Team::main->food, Team::main->light, Team::main->san, cell->x, cell->y,
+                    cell->HasMonster()
+                        ? cell->monster->monsterId + fmt::format(" {}/{} atk {}", cell->monster->hp,
+                                                                 cell->monster->GetHpMax(), cell->monster->GetAtkp())
+                        : "",
+                    cell->HasInteraction() ? cell->interaction->interactionId : ""));
+  }
   // What a tap on the cell does.
   Battle().ClickMapUnit(cell->x, cell->y);
   game_.Step();

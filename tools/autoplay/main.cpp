@@ -1,6 +1,6 @@
 // autoplay: plays a new game with a plain strategy up to a stage, and tells how it went, a line a stage.
 //
-//   autoplay --save-dir DIR [--seed N] [--to STAGE] [--trials N] [--tutorial] [--verbose]
+//   autoplay --save-dir DIR [--seed N] [--to STAGE] [--trials N] [--assets DIR] [--tutorial] [--verbose]
 //
 // With --trials N, each stage is tried N times as soon as it is reached, each time from the game as it stood then, and
 // the wins are counted; then the campaign goes on from there. It fails when the campaign gets stuck.
@@ -25,7 +25,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: autoplay --save-dir DIR [--seed N] [--to STAGE] [--trials N] [--tutorial] [--verbose]";
+    "usage: autoplay --save-dir DIR [--seed N] [--to STAGE] [--trials N] [--assets DIR] [--tutorial] [--verbose]";
 
 struct Settings {
   DriverOptions driver;
@@ -52,6 +52,8 @@ Settings ReadSettings(int count, char** arguments) {
     const auto number = ParseWord<int>(value);
     if (name == "--save-dir") {
       settings.driver.saveDir = value;
+    } else if (name == "--assets") {
+      settings.driver.assets = value;
     } else if (name == "--seed" && number) {
       settings.driver.seed = static_cast<std::uint64_t>(*number);
     } else if (name == "--to" && number) {
