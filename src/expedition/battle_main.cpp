@@ -10,6 +10,7 @@
 #include "engine/frame_time.h"
 #include "engine/scene.h"
 #include "engine/touch.h"
+#include "expedition/cast_skill_hint.h"
 #include "platform/log.h"
 #include "shell/control_manager.h"
 #include "shell/dialog.h"
@@ -30,6 +31,7 @@ constexpr char kSnapshotLost[] = "snapshot_lost";
 constexpr float kMaskBaseHeight = 280;
 constexpr float kMaskRowHeight = 50;
 constexpr int kSkillsPerRow = 3;
+constexpr float kHintAbovePanel = 100;
 
 }  // namespace
 
@@ -90,6 +92,8 @@ void BattleMain::UpdateMask() {
   const float height = kMaskBaseHeight + kMaskRowHeight * static_cast<float>(rows);
   mask->SetAsFirstSibling();
   if (mask->Size().y != height) mask->SetSize({kScreen.w, height});
+  // The hint stands over the party panel, which grows with it.
+  if (CastSkillHint::main) CastSkillHint::main->GetObject().position.y = height + kHintAbovePanel;
   // A finger on the panel is not on the floor, even while the lock is held.
   if (const Touch* touch = Touches::Single(); touch && touch->position.y < height) {
     goBlockHolding = nullptr;

@@ -14,8 +14,6 @@
 namespace {
 
 constexpr float kStripAlpha = 0.6f;
-// The hint stands over the party panel.
-constexpr float kHintLift = 420;
 
 }  // namespace
 
@@ -34,11 +32,7 @@ void BattleMain::BuildScene(Scene& scene) {
       .Into(scene.Canvas());
   controller.views_->AddTo(scene);
   controller.TopBar().Into(scene.Canvas());
-  Node()
-      .With<CastSkillHint>()
-      .Width(kScreen.w - 2 * Metrics::kMargin)
-      .At(Anchor::kBottom, {0, kHintLift})
-      .Into(scene.Canvas());
+  Node().With<CastSkillHint>().Width(kScreen.w - 2 * Metrics::kMargin).At(Anchor::kBottom).Into(scene.Canvas());
   AddCommonDialogs(scene);
   scene.Canvas().Instantiate<DialogGameover>();
 }
