@@ -15,6 +15,18 @@ class FailingFirstService : public Ads::ShowService {
   }
 };
 
+// Always ready, unless told otherwise; counts what it is asked to do.
+class CountingSecondService : public Ads::VideoService {
+ public:
+  void Load(const std::string&) override { ++loads; }
+  bool IsReady(const std::string&) override { return ready; }
+  void Play(const std::string&) override { ++plays; }
+
+  bool ready = true;
+  int loads = 0;
+  int plays = 0;
+};
+
 class AdsTest : public ShellTest {
  public:
   AdsTest() { ADV::Init(); }
@@ -49,6 +61,28 @@ TEST_F(AdsTest, TheFirstServiceIsPreferredAndRewardsEvenAFailedShow) {
   Play();
   EXPECT_EQ(rewards, 1);
   EXPECT_EQ(TopDialog(), "");
+}
+
+TEST_F(AdsTest, TheSecondServiceIsKeptLoadingAndOnlyPlaysWhenTheFirstHasNothing) {
+  const auto second = std::make_shared<CountingSecondService>();
+  Ads::InstallSecond(second);
+  second->ready = false;
+  EXPECT_FALSE(ADV::IsReady());
+  EXPECT_EQ(second->loads, 1);
+
+  Ads::InstallFirst(std::make_shared<FailingFirstService>());
+  EXPECT_TRUE(ADV::IsReady());
+  EXPECT_EQ(second->loads, 2);
+  second->ready = true;
+  EXPECT_TRUE(ADV::IsReady());
+  EXPECT_EQ(second->loads, 2);
+  Play();
+  EXPECT_EQ(second->plays, 0);
+
+  Ads::InstallFirst(std::make_shared<Ads::ShowService>());
+  Play();
+  EXPECT_EQ(second->plays, 1);
+  EXPECT_EQ(rewards, 1);
 }
 
 TEST_F(AdsTest, WithNoVideoThePlayerIsTold) {
