@@ -6,11 +6,13 @@
 #include "platform/resources.h"
 #include "scene_support/scene_test.h"
 #include "shell/opening/open_main.h"
+#include "shell/opening/open_scene_item_animation.h"
 #include "support/paths.h"
 
 namespace {
 
 using OpeningTest = SceneTest;
+using testing::ElementsAre;
 
 TEST_F(OpeningTest, TheTownAssemblesItselfAndOnlyThenANewTouchLeadsOn) {
   Start();
@@ -42,6 +44,24 @@ TEST_F(OpeningTest, TheTownAssemblesItselfAndOnlyThenANewTouchLeadsOn) {
   Step();
   EXPECT_EQ(Scene::ActiveName(), SceneName::kTown);
   EXPECT_TRUE(GameData::main);
+}
+
+TEST_F(OpeningTest, APictureCanAlsoFlyInSpinningAndLandExactlyOnItsPlace) {
+  Start();
+  StepSeconds(3);
+  Object& picture = *OpenMain::main->gos0[1];
+  const Vec2 place = picture.position;
+  TakeSounds();
+  picture.Get<OpenSceneItemAnimation>()->BeginFly();
+  EXPECT_EQ(picture.position, (Vec2{3, 0}));
+  Step(8);
+  EXPECT_NE(picture.position, place);
+  Step(2);
+  EXPECT_EQ(picture.position, place) << "a third of a second later";
+  EXPECT_NEAR(picture.rotation, 120, 13) << "a third of a turn";
+  const std::vector<std::string> sounds = TakeSounds();
+  ASSERT_EQ(sounds.size(), 2u);
+  EXPECT_THAT(sounds, ElementsAre(testing::EndsWith("jifei"), testing::EndsWith("luodi")));
 }
 
 TEST_F(OpeningTest, ThePlayersLanguageAndGameAreThereFromTheStart) {
