@@ -60,6 +60,7 @@ TEST_F(WidgetsTest, ABarShowsItsFirstValueAtOnceAndRunsToLaterOnes) {
 
   bar.InitValue(5, 5, 5);
   Step();
+  EXPECT_EQ(face.block1End, 0);
   EXPECT_EQ(face.block2End, 0);
   bar.InitValue(5, 9, 0);
   TakeLog();
