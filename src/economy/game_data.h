@@ -95,6 +95,10 @@ struct GameData {
   // Replaces the game by the save file's. An unreadable file is moved aside and the current game stays.
   static void Load();
 
+  // Moves the save file aside whole, under a name that no earlier one has, and tells the player: for a file that
+  // holds what the game cannot use. Until it is moved, no save replaces it.
+  static void SetFileAside();
+
   // What Save would write now.
   static std::string SaveText();
 

@@ -12,6 +12,7 @@
 #include "tables/ids.h"
 #include "tables/lang_helper.h"
 #include "tables/numbers.h"
+#include "tables/res_helper.h"
 #include "tables/util.h"
 
 namespace GameHelper {
@@ -156,6 +157,24 @@ void RefreshQuests() {
     }
     Log::Error("generate quest fail, level:{}", level);
   }
+}
+
+void DropUnusableQuests() {
+  const auto isWhole = [](const std::string& text, const auto& isKnown) {
+    const DictInt dict = Util::String2DictInt(text);
+    return !dict.empty() &&
+           std::ranges::all_of(dict, [&](const auto& entry) { return entry.second > 0 && isKnown(entry.first); });
+  };
+  const auto isItem = [](const std::string& id) { return EquipmentHelper::GetEquipmentData(id) != nullptr; };
+  const auto isAnything = [&](const std::string& id) {
+    return id == Res::kMoney || id == Res::kTicket || id == Res::kFame || isItem(id) || ResHelper::Has(id);
+  };
+  std::erase_if(GameData::main->listQuests, [&](const auto& quest) {
+    if (isWhole(quest->strNeed, isItem) && isWhole(quest->strReward, isAnything)) return false;
+    Log::Warning("the save names an unknown need or reward in a quest, which is dropped: {} for {}", quest->strNeed,
+                 quest->strReward);
+    return true;
+  });
 }
 
 std::shared_ptr<Quest> GenQuest(int level) {

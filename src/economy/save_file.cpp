@@ -4,6 +4,7 @@
 #include "economy/class_store.h"
 #include "economy/game_data.h"
 #include "economy/messenger.h"
+#include "economy/quests.h"
 #include "economy/save_limits.h"
 #include "economy/storage.h"
 #include "economy/unknown_ids.h"
@@ -59,6 +60,8 @@ RecordList<Record> RecordsOf(const Dict<std::shared_ptr<Record>>& dict) {
 
 }  // namespace
 
+void GameData::SetFileAside() { SetUnreadableFileAside(); }
+
 std::string GameData::SaveText() {
   main->strEquipment = Util::Dict2StringInt(dictEquipment);
   main->strEquipmentExp = Util::Dict2String(dictEquipmentExp);
@@ -107,6 +110,7 @@ void GameData::Load() {
 
 void GameData::FixSaveData() {
   SaveLimits::Apply();
+  GameHelper::DropUnusableQuests();
   GameHelper::DropMajorsBeyondProgress();
   RestoreMissingBuildings();
   if (main->battleData.IsNull()) main->inbattle = false;

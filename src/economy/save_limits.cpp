@@ -6,7 +6,6 @@
 #include "economy/game_data.h"
 #include "economy/work_lines.h"
 #include "tables/ids.h"
-#include "tables/util.h"
 
 namespace SaveLimits {
 namespace {
@@ -83,10 +82,6 @@ void Apply() {
 
   LimitRecords(game.listBuildings);
   LimitRecords(game.listFarmStatus);
-  // A quest that has lost what it asks for or what it pays can never be handed in, nor shown.
-  std::erase_if(game.listQuests, [](const auto& quest) {
-    return Util::String2DictInt(quest->strNeed).empty() || Util::String2DictInt(quest->strReward).empty();
-  });
   LimitRecords(game.listQuests);
   LimitRecords(game.listCurseEquip);
   LimitShopList(game.listShopSell);

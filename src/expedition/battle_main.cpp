@@ -123,7 +123,9 @@ void BattleMain::TakeFloorLock() {
   ControlManager::Apply();
 }
 
+// The file is kept as it was, so that the expedition is not lost for good if a later version can read it.
 void BattleMain::DropBrokenSnapshot() {
+  GameData::SetFileAside();
   GameData::main->inbattle = false;
   GameData::main->battleData = {};
   GameData::Save();

@@ -87,11 +87,14 @@ TEST_F(SaveFile, ANewGameSurvivesASecondInitAndALoadWithoutAFile) {
 TEST_F(SaveFile, WhatIsMissingOrOutOfDateIsMended) {
   tables.Add("majors", "open", {{"解锁关卡", "59"}});
   tables.Add("majors", "closed", {{"解锁关卡", "60"}});
+  tables.Add("materials", "gold");
   Tables::LoadAll();
   LoadSave(R"({"inbattle":true,"stageDone":64,"listBuildings":[{"id":"shop","level":2},{"id":"shop","level":4}],
                "listMajorBought":["closed","lost","open"],
-               "listQuests":[{"name":"whole","strNeed":"木剑:1","strReward":"金币:5"},{"strReward":"金币:5"},
-                             {"strNeed":"木剑:1"},{"strNeed":"|","strReward":"金币:5"}]})");
+               "listQuests":[{"name":"whole","strNeed":"木剑:1","strReward":"gold:5"},{"strReward":"gold:5"},
+                             {"strNeed":"木剑:1"},{"strNeed":"|","strReward":"gold:5"},
+                             {"strNeed":"木剑:1","strReward":"lost:5"},{"strNeed":"lost:1","strReward":"gold:5"},
+                             {"strNeed":"木剑:0","strReward":"gold:5"},{"strNeed":"木剑:1","strReward":"gold:5|x"}]})");
 
   EXPECT_FALSE(Game().inbattle);
   EXPECT_EQ(Game().stageDone, 59);
@@ -99,6 +102,7 @@ TEST_F(SaveFile, WhatIsMissingOrOutOfDateIsMended) {
   EXPECT_THAT(Game().listMajorBought, ElementsAre("lost", "open"));
   ASSERT_EQ(Game().listQuests.size(), 1u);
   EXPECT_EQ(Game().listQuests.front()->name, "whole");
+  EXPECT_EQ(log.Count("which is dropped"), 7);
   GameData::Save();
   ASSERT_EQ(Game().listBuildings.size(), 16u);
   EXPECT_EQ(Game().listBuildings.front()->level, 4);

@@ -100,6 +100,7 @@ TEST_F(SnapshotTest, ASnapshotThatCannotBeResumedIsDroppedAndThePlayerTold) {
   const std::int64_t money = Game().money;
   Game().battleData = *Json::Document::Parse(R"({"stageId": 5, "floorIndex": "one"})");
   GameData::Save();
+  const std::string broken = saves.Read("gamesave.save");
   ExpectProblem("cannot be resumed");
   Resume();
   EXPECT_EQ(TopDialog(), "DialogAlert");
@@ -108,4 +109,9 @@ TEST_F(SnapshotTest, ASnapshotThatCannotBeResumedIsDroppedAndThePlayerTold) {
   Step();
   EXPECT_FALSE(Game().inbattle);
   EXPECT_EQ(Game().money, money);
+  // The file as it was is kept, and the town says where.
+  EXPECT_EQ(saves.Read("gamesave.save.bad"), broken);
+  EXPECT_TRUE(Shows("gamesave.save.bad"));
+  GameData::Load();
+  EXPECT_FALSE(Game().inbattle);
 }

@@ -35,19 +35,34 @@ constexpr int kFramesToLook = 6;
 constexpr const char* kLoaderWords[] = {"unreadable",        "the save names", "snapshot",
                                         "cannot be resumed", "cannot convert", "cannot move"};
 
-// A lookup that misses an id which the damage brought in is the tables' ordinary answer to an unknown id.
-bool NamesANewId(const std::string& line, const std::string& original, const std::string& damaged) {
-  const std::size_t colon = line.rfind(':');
-  if (colon == std::string::npos) return false;
-  const std::size_t start = line.find_first_not_of(' ', colon + 1);
-  if (start == std::string::npos) return false;
-  const std::string id = line.substr(start);
-  return damaged.find(id) != std::string::npos && original.find(id) == std::string::npos;
+bool IsTheLoaders(const std::string& line) {
+  return std::ranges::any_of(kLoaderWords, [&](const char* word) { return line.find(word) != std::string::npos; });
 }
 
-bool IsAboutTheFile(const std::string& line, const std::string& original, const std::string& damaged) {
-  return NamesANewId(line, original, damaged) ||
-         std::ranges::any_of(kLoaderWords, [&](const char* word) { return line.find(word) != std::string::npos; });
+// The id at the end of a lookup's complaint: "not find: 木剑".
+std::string IdAtTheEnd(const std::string& line) {
+  const std::size_t colon = line.rfind(':');
+  if (colon == std::string::npos) return "";
+  const std::size_t start = line.find_first_not_of(' ', colon + 1);
+  return start == std::string::npos ? "" : line.substr(start);
+}
+
+// The loader's own lines, and the lookups that miss an id which the loader has already named as unknown.
+std::vector<std::string> Unexpected(const std::vector<std::string>& problems) {
+  std::vector<std::string> named;
+  for (const std::string& line : problems) {
+    if (IsTheLoaders(line)) named.push_back(line);
+  }
+  std::vector<std::string> unexpected;
+  for (const std::string& line : problems) {
+    if (IsTheLoaders(line)) continue;
+    const std::string id = IdAtTheEnd(line);
+    const bool known = !id.empty() && std::ranges::any_of(named, [&](const std::string& loader) {
+      return loader.ends_with(" " + id) || loader.ends_with(":" + id);
+    });
+    if (!known) unexpected.push_back(line);
+  }
+  return unexpected;
 }
 
 class Variant {
@@ -63,6 +78,10 @@ class Variant {
     const std::string original = ReadFile(folder.Path(fileName_)).value_or("");
     const Damage damage = Spoil(original, random_);
     WriteFile(folder.Path(fileName_), damage.text);
+    if (!options_.keep.empty()) {
+      WriteFile(fmt::format("{}/{}.{}", options_.keep, number_, fileName_), damage.text);
+      WriteFile(fmt::format("{}/{}.{}.original", options_.keep, number_, fileName_), original);
+    }
     where_ = fmt::format("soak saves --seed {} --first {} --count 1 ({} of {} in the {} game)", options_.seed, number_,
                          damage.kind, fileName_, NameOf(point));
     Watch::Note("variant " + where_);
@@ -75,13 +94,11 @@ class Variant {
       game.Step(kFramesToLook);
       Judge(game, folder, damage.text);
       VisitPanels(game);
-      Resume(game);
+      Resume(game, folder);
     } catch (const std::exception& error) {
       result_.findings.Add("exception", error.what(), where_);
     }
-    for (const std::string& problem : game.TakeProblems()) {
-      if (!IsAboutTheFile(problem, original, damage.text)) result_.findings.Add("log", problem, where_);
-    }
+    for (const std::string& problem : Unexpected(game.TakeProblems())) result_.findings.Add("log", problem, where_);
     if (const double slowest = game.TakeSlowestFrame(); slowest > 2) {
       result_.findings.Add("slow", "a frame took over 2 s after a damaged load",
                            where_ + fmt::format(": {:.1f} s", slowest));
@@ -146,12 +163,27 @@ class Variant {
   }
 
   // A suspended expedition resumes, or the town says why it cannot.
-  void Resume(Driver& game) {
+  void Resume(Driver& game, const ScratchFolder& folder) {
     if (!GameMain::main || !GameData::main->inbattle) return;
     Watch::Note("resume");
+    const bool alreadyAside = ReadFile(folder.Path(fileName_ + ".bad")).has_value();
+    const std::optional<std::string> before = ReadFile(folder.Path(fileName_));
     game.Tap("ContinueStage");
     game.Tap("DialogConfirm/ClickYes");
-    game.Step(3 * Driver::kFramesPerSecond);
+    game.StepUntil([] { return Scene::ActiveName() == SceneName::kExpedition; });
+    game.Step(2);
+    game.StepUntil([] { return Probe::LockCount() == 0 || !Probe::Dialogs().empty(); }, 10 * Driver::kFramesPerSecond);
+    if (game.TopDialog() != "DialogAlert") return;  // Resumed.
+    game.Tap("DialogAlert/Hide");
+    game.StepUntil([] { return Scene::ActiveName() == SceneName::kTown; });
+    game.Step(kFramesToLook);
+    if (GameData::main->inbattle) result_.findings.Add("resume", "a snapshot that cannot be resumed stays", where_);
+    if (alreadyAside) return;
+    if (ReadFile(folder.Path(fileName_ + ".bad")) != before) {
+      result_.findings.Add("aside", "a file with a broken snapshot is not kept as it was", where_);
+    } else if (!game.Shows(fileName_ + ".bad")) {
+      result_.findings.Add("untold", "the player is not told where the file with the broken snapshot is", where_);
+    }
   }
 
   std::int64_t number_;

@@ -12,6 +12,7 @@ struct DamagedSavesOptions {
   std::int64_t first = 0;  // The variants first, ..., first + count - 1.
   std::int64_t count = 100;
   std::string startFiles;  // A folder with a folder of files for each start point, named as the start point.
+  std::string keep;        // If set, a folder to keep each damaged file in, and the file it was made from.
 };
 
 struct DamagedSavesResult {

@@ -1,7 +1,7 @@
 // soak: runs the game far longer and wilder than the tests do, and reports what goes wrong.
 //
 //   soak play  [--from new|late|expedition|all] [--frames N] [--seed N] [--jobs N]
-//   soak saves [--count N] [--seed N] [--jobs N]
+//   soak saves [--count N] [--seed N] [--jobs N] [--first N] [--keep DIR]
 //   soak kills [--count N] [--seed N] [--jobs N]
 //
 // `play` sends seeded random touches, drags, typing and clock jumps for N frames from each start point; `saves`
@@ -37,7 +37,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: soak play  [--from new|late|expedition|all] [--frames N] [--seed N] [--jobs N]\n"
-    "       soak saves [--count N] [--seed N] [--jobs N]\n"
+    "       soak saves [--count N] [--seed N] [--jobs N] [--first N] [--keep DIR]\n"
     "       soak kills [--count N] [--seed N] [--jobs N]";
 
 struct Options {
@@ -50,6 +50,7 @@ struct Options {
   std::string report;      // A slice writes its findings there.
   std::string startFiles;  // Given to a slice, so that it need not play to its start point itself.
   std::string saveDir;     // Of the game that `kills` kills.
+  std::string keep;        // Where `saves` keeps its damaged files.
 };
 
 struct Usage : std::runtime_error {
@@ -75,6 +76,7 @@ Options Read(int count, char** arguments) {
       {"--report", [&](const std::string& value) { options.report = value; }},
       {"--start-files", [&](const std::string& value) { options.startFiles = value; }},
       {"--save-dir", [&](const std::string& value) { options.saveDir = value; }},
+      {"--keep", [&](const std::string& value) { options.keep = value; }},
   };
   for (int i = 2; i < count; i += 2) {
     const auto setter = setters.find(arguments[i]);
@@ -225,8 +227,11 @@ int Saves(const Options& options) {
     startFiles = prepared->Path();
   }
   if (options.jobs == 1) {
-    const DamagedSavesResult result = CheckDamagedSaves(
-        {.seed = options.seed, .first = options.first, .count = options.count, .startFiles = startFiles});
+    const DamagedSavesResult result = CheckDamagedSaves({.seed = options.seed,
+                                                         .first = options.first,
+                                                         .count = options.count,
+                                                         .startFiles = startFiles,
+                                                         .keep = options.keep});
     std::vector<std::string> kinds;
     for (const auto& [kind, count] : result.byDamage) kinds.push_back(fmt::format("{}={}", kind, count));
     Findings findings = result.findings;
