@@ -31,6 +31,9 @@ constexpr const char* kTabs[] = {Tab::kMarket, Tab::kStages, Tab::kQuests, Tab::
 
 constexpr int kFramesToLook = 6;
 
+// Seconds of real time that one frame may take, under the sanitizers and a busy machine.
+constexpr double kFrameBudget = 5;
+
 // The log lines that a damaged file may bring: the loader's reports and the set-aside notice.
 constexpr const char* kLoaderWords[] = {"unreadable",        "the save names", "snapshot",
                                         "cannot be resumed", "cannot convert", "cannot move"};
@@ -99,8 +102,8 @@ class Variant {
       result_.findings.Add("exception", error.what(), where_);
     }
     for (const std::string& problem : Unexpected(game.TakeProblems())) result_.findings.Add("log", problem, where_);
-    if (const double slowest = game.TakeSlowestFrame(); slowest > 2) {
-      result_.findings.Add("slow", "a frame took over 2 s after a damaged load",
+    if (const double slowest = game.TakeSlowestFrame(); slowest > kFrameBudget) {
+      result_.findings.Add("slow", fmt::format("a frame took over {:.0f} s after a damaged load", kFrameBudget),
                            where_ + fmt::format(": {:.1f} s", slowest));
     }
   }

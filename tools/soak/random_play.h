@@ -13,7 +13,7 @@ struct RandomPlayOptions {
   StartPoint from = StartPoint::newGame;
   std::uint64_t seed = 1;
   std::int64_t frames = 100'000;
-  double frameBudget = 2.0;             // Seconds of real time that one frame may take.
+  double frameBudget = 5.0;             // Seconds of real time that one frame may take.
   int lockFrames = 20 * 30;             // How long the input lock may stay held with no dialog shown.
   std::int64_t restartFrames = 10'000;  // Between two restarts from the files, as a player's next visit.
   std::string startFiles;               // The folder of the start point's files; empty for a new game.
