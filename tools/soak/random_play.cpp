@@ -2,8 +2,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <random>
 
+#include "combat/interaction.h"
+#include "combat/stage.h"
 #include "economy/game_data.h"
 #include "engine/scene.h"
 #include "engine/ui/input_field.h"
@@ -58,7 +61,9 @@ class Player {
   void TapSomething() {
     std::vector<Object*> targets = Targets();
     const std::vector<Dialog*> shown = Dialog::Shown();
-    if (shown.empty() && Scene::ActiveName() == SceneName::kExpedition && Chance(0.7)) {
+    if (shown.empty() && Scene::ActiveName() == SceneName::kExpedition && Chance(0.5)) {
+      if (Object* cell = CellAPlayerWouldTap()) targets = {cell};
+    } else if (shown.empty() && Scene::ActiveName() == SceneName::kExpedition && Chance(0.5)) {
       // The floor's cells, as a player of a dungeon taps little else.
       std::vector<Object*> cells;
       for (Object* target : targets) {
@@ -76,6 +81,32 @@ class Player {
     Object& target = *targets[Between(0, static_cast<int>(targets.size()) - 1)];
     Note("tap " + target.Path());
     game_.TapAt(*Screen::TouchPoint(target));
+  }
+
+  // A monster within reach, an object not yet used, the open exit, or ground not yet walked, as a player goes on.
+  Object* CellAPlayerWouldTap() {
+    if (!Stage::currentStage) return nullptr;
+    const MapData::Cells reach = Stage::currentStage->mapData.GetMapUnitMelee();
+    const auto unused = [](const MapData::MapUnit& cell) {
+      return cell.HasInteraction() && cell.interaction->interactionState == Interaction::InteractionState::beforeinter;
+    };
+    const std::function<bool(const MapData::MapUnit&)> wishes[] = {
+        [](const MapData::MapUnit& cell) { return !cell.IsHidden() && cell.HasMonster(); },
+        unused,
+        [](const MapData::MapUnit& cell) { return cell.Holds(InteractionId::kExit); },
+        [](const MapData::MapUnit& cell) { return cell.fogState == FogState::seen && !cell.HasMonster(); },
+    };
+    for (const auto& wish : wishes) {
+      std::vector<const MapData::MapUnit*> cells;
+      for (const MapData::MapUnit* cell : reach) {
+        if (wish(*cell)) cells.push_back(cell);
+      }
+      if (cells.empty()) continue;
+      const MapData::MapUnit& cell = *cells[Between(0, static_cast<int>(cells.size()) - 1)];
+      const std::vector<Object*> found = Screen::Named(fmt::format("cell:{},{}", cell.x, cell.y));
+      if (!found.empty() && Screen::TouchPoint(*found.front())) return found.front();
+    }
+    return nullptr;
   }
 
   void TapAnywhere() {

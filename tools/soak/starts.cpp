@@ -127,6 +127,8 @@ void FillTown() {
 void SetOut(Driver& game) {
   HeroList heroes = GameHelper::GenHeros(kExpeditionStage, TeamType::kaihuang);
   heroes.resize(Team::kSize);
+  // Weaker than the stage wants, so that the soak meets falls and defeats as well as wins.
+  for (const auto& hero : heroes) hero->level = std::max(1, hero->level * 2 / 3);
   SceneTransfer::listHerosInTeam = heroes;
   SceneTransfer::stageId = kExpeditionStage;
   SceneTransfer::fameChange = 0;
