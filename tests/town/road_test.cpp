@@ -159,7 +159,7 @@ TEST_F(RoadTest, ANewTownIsBuiltByTouchSendsOutItsFirstPartyInventsAndWelcomesIt
 
   Follow("guide_town_2");
   Tap("building:mine");
-  for (const char* producer : {Building::kMine, Building::kWood, Building::kFood}) {
+  for (const char* producer : {Building::kMine, Building::kWood, Building::kCloth, Building::kFood}) {
     Raise(std::string("goBuildingBaseBar:") + producer, producer);
   }
   Close();
@@ -245,21 +245,12 @@ TEST_F(RoadTest, ANewTownIsBuiltByTouchSendsOutItsFirstPartyInventsAndWelcomesIt
   Step();
   CloseNotices();
 
-  // The torch wants cloth, which the town does not make yet: the picker says so.
-  Tap("building:workshop");
-  Tap("WorkLineItem");
-  Choose(kTorch);
-  EXPECT_TRUE(Shows(LangHelper::GetString("ui_pick_short_res")));
-  Tap("DialogAlert/Hide");
-  Tap("ClickUI:town");
-  Tap("building:mine");
-  Raise("goBuildingBaseBar:cloth", Building::kCloth);
-  Close();
   WaitUntil([] { return GameHelper::CheckInvent(kTorch); }, "the torch's materials came in");
   Tap("building:workshop");
   Tap("WorkLineItem");
   Choose(kTorch);
   Tap("StartWorkLine");
+  EXPECT_EQ(Game().listInventLines.at(0)->equitmentId, kTorch);
   Wait(GameHelper::GetInventTime(kTorch) + 1);
   Tap("WorkLineItem");
   Tap("DialogAlert/Hide");
@@ -273,6 +264,25 @@ TEST_F(RoadTest, ANewTownIsBuiltByTouchSendsOutItsFirstPartyInventsAndWelcomesIt
   StepUntil([this] { return TopDialog() == "DialogAlert"; });
   EXPECT_THAT(TextOf("DialogAlert"), testing::HasSubstr("离线期间获得"));
   EXPECT_TRUE(GameHelper::IsEquipmentInvented(kTorch));
+}
+
+TEST_F(RoadTest, AnInventionThatCannotBePaidForSaysWhatIsShort) {
+  StartTown(0);
+  for (const char* id : {Building::kMine, Building::kWorkshop}) GameData::GetBuildingData(id)->level = 1;
+  GameData::CheckAll();  // The workshop's lines come with its level.
+  Step();
+  CloseNotices();
+  Tap("building:workshop");
+  Tap("WorkLineItem");
+  for (const auto& [money, text] : {std::pair{0, "wd_not_enough_money"}, std::pair{1'000'000, "ui_pick_short_res"}}) {
+    Game().money = money;
+    GameData::dictRes.clear();
+    Choose(kTorch);
+    EXPECT_TRUE(Shows(LangHelper::GetString(text))) << text;
+    Tap("DialogAlert/Hide");
+    EXPECT_EQ(TopDialog(), "DialogSelectEquipmentDetail");
+  }
+  EXPECT_EQ(Game().listInventLines.at(0)->equitmentId, "");
 }
 
 }  // namespace
