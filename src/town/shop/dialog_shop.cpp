@@ -110,6 +110,25 @@ void BlankFrom(TileShelf& shelf, int first) {
 
 // The stock of one category: rarity by rarity, the dearest first, and in storage order where prices are equal.
 // A quality above the usual rarities comes last rather than not at all, since its place in the list is counted.
+// Whether storage holds just these ids, in this order, each at least once.
+bool HoldsJust(const std::vector<std::string>& held) {
+  std::size_t next = 0;
+  for (const auto& [id, count] : GameData::dictEquipment) {
+    if (count < 1) continue;
+    if (next == held.size() || held[next] != id) return false;
+    ++next;
+  }
+  return next == held.size();
+}
+
+std::vector<std::string> HeldIds() {
+  std::vector<std::string> held;
+  for (const auto& [id, count] : GameData::dictEquipment) {
+    if (count >= 1) held.push_back(id);
+  }
+  return held;
+}
+
 std::vector<EquipmentPtr> StockOf(const std::string& categoryName) {
   std::vector<EquipmentPtr> stock;
   for (const auto& [id, count] : GameData::dictEquipment) {
@@ -170,6 +189,7 @@ void DialogShop::SwitchType() {
 
 void DialogShop::SetUI() {
   Dialog::SetUI();
+  stockType_.clear();  // An item may have changed while the shop was closed.
   goContainerEquipment->FitSlowly(GameHelper::GetEquipmentTypeNumInStorage(selectType),
                                   Weak([this] { OnScrollValueChange(); }));
 }
@@ -260,8 +280,18 @@ void DialogShop::FillRacks() {
   BlankFrom(*goContainerQueue, static_cast<int>(racks.size()) - selling);
 }
 
+// Sorting a large stock is the dearest part of a frame, so it is sorted again only when what is held has changed.
+const std::vector<EquipmentPtr>& DialogShop::Stock() {
+  if (stockType_ != selectType || !HoldsJust(stockHeld_)) {
+    stock_ = StockOf(selectType);
+    stockHeld_ = HeldIds();
+    stockType_ = selectType;
+  }
+  return stock_;
+}
+
 void DialogShop::FillStock() {
-  const std::vector<EquipmentPtr> stock = StockOf(selectType);
+  const std::vector<EquipmentPtr>& stock = Stock();
   goStockEmpty->SetActive(stock.empty());
   ForEachTile(*goContainerEquipment, static_cast<int>(stock.size()), [&](ItemIconNumPriceCtrl& tile, int i) {
     const EquipmentHelper::EquipmentData& item = *stock[i];

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/equipment_list.h"
 #include "economy/records.h"
 #include "shell/dialogs/dialog_confirm.h"
 #include "shell/dialogs/dialog_select_number.h"
@@ -47,6 +48,7 @@ class DialogShop : public DialogOf<DialogShop>,
   void Refresh();
   bool FitShelves();
   void FillRacks();
+  const std::vector<EquipmentPtr>& Stock();
   void FillStock();
   void FillBuyList();
   void FillStoredMaterials();
@@ -79,4 +81,7 @@ class DialogShop : public DialogOf<DialogShop>,
   Shown shownSell_;
   Shown shownQueue_;
   Shown shownBuy_;
+  std::vector<EquipmentPtr> stock_;     // Of stockType_, sorted, while storage holds stockHeld_.
+  std::vector<std::string> stockHeld_;
+  std::string stockType_;
 };
