@@ -44,8 +44,8 @@ int main(int count, char** arguments) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("no video");
-  SDL_Window* window = SDL_CreateWindow("bare window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
-                                        kHeight, 0);
+  SDL_Window* window =
+      SDL_CreateWindow("bare window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, 0);
   if (!window) return Fail("no window");
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, gpu ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
   if (!renderer) return Fail("no renderer");

@@ -3,18 +3,21 @@
 //
 //   tour DATA_FOLDER
 //
-// It saves a late game with a full storage in DATA_FOLDER, starts it again as the program would, and plays the visit
-// through the playtest driver. It prints the plan as JSON: [{"after": seconds, "tap": [x, y]}, ...], in the pixels of a
+// It saves a late game with a full storage and an expedition left half-way in DATA_FOLDER, starts it again as the
+// program would, and plays the visit through the playtest driver: every panel that the town's screen offers, then the
+// expedition resumed. It prints the plan as JSON: [{"after": seconds, "tap": [x, y]}, ...], in the pixels of a
 // 720 × 1280 window, origin top left, each after so many seconds of the game's clock: the first after the first frame.
 
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
+#include "combat/stage.h"
 #include "economy/game_data.h"
+#include "economy/storage.h"
+#include "game/bench_game.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "game/bench_game.h"
 #include "playtest/probe.h"
 #include "playtest/screen.h"
 #include "shell/widgets/hero_info_ctrl.h"
@@ -46,43 +49,11 @@ class Tour {
 
   void TapAt(Vec2 point, float then = kLeast) {
     const double now = Clock::Now();
-    plan_.push_back(fmt::format(R"({{"after": {:.2f}, "tap": [{:.0f}, {:.0f}]}})", now - last_, point.x,
-                                kScreen.h - point.y));
+    plan_.push_back(
+        fmt::format(R"({{"after": {:.2f}, "tap": [{:.0f}, {:.0f}]}})", now - last_, point.x, kScreen.h - point.y));
     last_ = now;
     game_.TapAt(point);
     game_.StepSeconds(then);
-  }
-
-  // Drags the stage list until the stage's entry can be tapped, and taps it.
-  void TapStage(int stageId) {
-    for (int drags = 0; drags < 8; ++drags) {
-      for (Object* entry : Screen::Named("DialogSelectStage/StageButton")) {
-        if (entry->Get<StageButton>()->stageId == stageId && TapObject(*entry)) return;
-      }
-      const Rect list = game_.Find("DialogSelectStage/goScroll").VisibleRect();
-      Drag(list.Centre() + Vec2{0, -list.h / 4}, list.Centre() + Vec2{0, list.h / 4});
-    }
-    throw Driver::Failure("the stage list has no entry for stage " + std::to_string(stageId));
-  }
-
-  // A finger rests on `from`, slides to `to` in a tenth of a second, rests, and lifts.
-  void Drag(Vec2 from, Vec2 to) {
-    constexpr int kMoves = 3;
-    constexpr int kRests = 9;
-    const double now = Clock::Now();
-    plan_.push_back(fmt::format(R"({{"after": {:.2f}, "drag": [{:.0f}, {:.0f}, {:.0f}, {:.0f}]}})", now - last_, from.x,
-                                kScreen.h - from.y, to.x, kScreen.h - to.y));
-    last_ = now;
-    game_.Down(from);
-    for (int move = 1; move <= kMoves; ++move) game_.Move(Lerp(from, to, static_cast<float>(move) / kMoves));
-    game_.Step(kRests);
-    game_.Up();
-    game_.StepSeconds(kLeast);
-  }
-
-  // A longer wait after the latest tap.
-  void Wait(float seconds) {
-    game_.StepSeconds(seconds);
   }
 
   void CloseDialogs() {
@@ -102,6 +73,38 @@ class Tour {
   Clock::LocalTime last_;
   std::vector<std::string> plan_;
 };
+
+// The window's visit resumes an expedition rather than hire one, since the candidates that it would be offered are
+// chance's: the party is hired here, sent to the next stage and brought back at once, which saves the run.
+void LeaveAnExpedition(BenchGame& game) {
+  for (const char* seen : {"show_battle_guide", "low_hp_warning", "move_alert_with_monster"})
+    GameData::SetFlag(seen, 1);
+  game.Tap("ClickUI:stage");
+  for (Object* entry : Screen::Named("DialogSelectStage/StageButton")) {
+    if (entry->Get<StageButton>()->stageId == GameData::main->stageDone + 1) game.Tap(*entry);
+  }
+  game.TapText(LangHelper::GetString("form_fight"));
+  if (game.TopDialog() == "DialogGuide") game.Tap("DialogGuide/Hide");
+  game.Tap("DialogFormTeam/FormTeam");
+  game.StepUntil([] { return DialogFormTeam::main->state() == DialogFormTeam::FormState::choosing; });
+  for (int picked = 0; picked < 4; ++picked) {
+    const std::vector<Object*> cards = Screen::Where([](const Object& object) {
+      const HeroInfoCtrl* card = object.Get<HeroInfoCtrl>();
+      return card && !card->bSelected;
+    });
+    if (cards.empty()) throw Driver::Failure("too few candidates");
+    game.Tap(*cards.front());
+  }
+  game.Tap("DialogFormTeam/Go");
+  if (game.TopDialog() == "DialogConfirm") game.Tap("DialogConfirm/ClickYes");
+  game.StepUntil([] { return Scene::ActiveName() == SceneName::kExpedition && Stage::currentStage; });
+  game.Settle();
+  game.Tap("TempLeave");
+  game.Tap("DialogConfirm/ClickYes");
+  game.StepUntil([] { return Scene::ActiveName() == SceneName::kTown; });
+  game.Settle();
+  if (!GameData::main->inbattle) throw Driver::Failure("the expedition was not kept");
+}
 
 std::vector<std::string> PanelButtons() {
   std::vector<std::string> paths;
@@ -127,7 +130,9 @@ int main(int count, char** arguments) {
     Files::SetDataFolder(arguments[1]);
     game.StartLateTown();
     game.FillStorage();
-    GameData::Save();
+    // Fame wanes with the clock, and near its top the stage's menu offers more: half of it stays clear of that.
+    GameData::main->fame = GameHelper::GetFameMax() / 2;
+    LeaveAnExpedition(game);
 
     game.Restart();
     Tour tour(game);  // From the first frame.
@@ -142,30 +147,8 @@ int main(int count, char** arguments) {
       tour.CloseDialogs();
     }
 
-    tour.Tap("ClickUI:stage");
-    tour.TapStage(GameData::main->stageDone + 1);
-    for (Object* option : Screen::Showing(LangHelper::GetString("form_fight"))) tour.TapObject(*option);
-    tour.Tap("DialogGuide/Hide");
-    tour.Tap("DialogFormTeam/FormTeam");
-    game.StepUntil([] { return DialogFormTeam::main->state() == DialogFormTeam::FormState::choosing; });
-    tour.Wait(1);
-    tour.Tap("DialogFormTeam/He");
-    for (int picked = 0, drags = 0; picked < 4;) {
-      const std::vector<Object*> cards = Screen::Where([](const Object& object) {
-        const HeroInfoCtrl* card = object.Get<HeroInfoCtrl>();
-        return card && !card->bSelected && Screen::TouchPoint(object);
-      });
-      if (!cards.empty()) {
-        tour.TapObject(*cards.front());
-        ++picked;
-        continue;
-      }
-      if (++drags > 12) throw Driver::Failure("no candidate left to pick");
-      const Rect list = game.Find("DialogFormTeam/goHeroScroll").VisibleRect();
-      tour.Drag(list.Centre() + Vec2{0, list.h / 4}, list.Centre() + Vec2{0, -list.h / 4});
-    }
-    tour.Tap("DialogFormTeam/Go", 2);
-    tour.Tap("ClickYes", 8);
+    tour.Tap("ContinueStage");
+    tour.Tap("DialogConfirm/ClickYes", 8);
     if (Scene::ActiveName() != SceneName::kExpedition) {
       std::cerr << tour.Plan();
       throw Driver::Failure("the party did not set out; top dialog: " + game.TopDialog());

@@ -152,7 +152,9 @@ std::vector<BenchGame::Action> BenchGame::ScrollThrough(const Rect& list, int dr
   return actions;
 }
 
-std::vector<BenchGame::Action> BenchGame::Idle(int frames) { return std::vector<Action>(frames, [this] { Step(); }); }
+std::vector<BenchGame::Action> BenchGame::Idle(int frames) {
+  return std::vector<Action>(frames, [this] { Step(); });
+}
 
 void TimeFrames(benchmark::State& state, const std::vector<BenchGame::Action>& actions) {
   using SteadyClock = std::chrono::steady_clock;
@@ -165,7 +167,9 @@ void TimeFrames(benchmark::State& state, const std::vector<BenchGame::Action>& a
     next = (next + 1) % actions.size();
   }
   std::ranges::sort(seconds);
-  const auto at = [&](double share) { return seconds[std::min(seconds.size() - 1, std::size_t(share * seconds.size()))]; };
+  const auto at = [&](double share) {
+    return seconds[std::min(seconds.size() - 1, std::size_t(share * seconds.size()))];
+  };
   state.counters["median_ms"] = at(0.5) * 1000;
   state.counters["p99_ms"] = at(0.99) * 1000;
   state.counters["median_of_frame"] = at(0.5) / kFrame;

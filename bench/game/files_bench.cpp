@@ -7,8 +7,8 @@
 #include "game/bench_game.h"
 #include "options/game_option.h"
 #include "options/player_files.h"
-#include "platform/files.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "tables/tables.h"
 
 namespace {
@@ -80,7 +80,9 @@ const bool registered = [] {
       ->Iterations(kRepeats)
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("tables/reload_all", ReloadTables)->Iterations(kRepeats)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("clock/catch_up_a_year", CatchUpYear)->Iterations(kRepeats)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("clock/catch_up_a_year", CatchUpYear)
+      ->Iterations(kRepeats)
+      ->Unit(benchmark::kMillisecond);
   return true;
 }();
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -60,12 +61,14 @@ void SetDataFolder(std::string folder) { chosenFolder = std::move(folder); }
 
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
-std::optional<std::string> Read(const std::string& path) {
+std::optional<std::string> Read(const std::string& path, std::size_t most) {
   const Descriptor file(path, O_RDONLY);
   if (!file.IsOpen()) return std::nullopt;
   std::string contents;
   char block[16384];
-  while (const ssize_t count = read(file.Number(), block, sizeof block)) {
+  while (contents.size() < most) {
+    const ssize_t count = read(file.Number(), block, std::min(sizeof block, most - contents.size()));
+    if (count == 0) break;
     if (count < 0 && errno != EINTR) return std::nullopt;
     if (count > 0) contents.append(block, count);
   }

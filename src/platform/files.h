@@ -14,8 +14,8 @@ void SetDataFolder(std::string folder);
 
 bool Exists(const std::string& path);
 
-// Nothing when the file is missing or cannot be read.
-std::optional<std::string> Read(const std::string& path);
+// Nothing when the file is missing or cannot be read. Past `most` bytes the rest is left unread.
+std::optional<std::string> Read(const std::string& path, std::size_t most = std::string::npos);
 
 // Leaves the old file or the new one, whenever the program dies or the disk fills. Makes the folder if need be.
 [[nodiscard]] std::error_code Replace(const std::string& path, std::string_view contents);

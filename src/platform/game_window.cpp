@@ -53,7 +53,7 @@ WindowHandle NewWindow(const std::string& title) {
 void SetIcon(SDL_Window& window) {
   const Sprite* sprite = Resources::LoadSprite(kIcon);
   if (!sprite) return;
-  Bitmap icon = Bitmap::Decode(sprite->png);
+  Bitmap icon = Bitmap::Decode(Resources::PngOf(*sprite));
   const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
                                                                  icon.Pitch(), SDL_PIXELFORMAT_BGRA32));
   SDL_SetWindowIcon(&window, surface.get());

@@ -29,7 +29,7 @@ bool IsSoftware(SDL_Renderer& sdl) {
 Uint8 Channel(float share) { return static_cast<Uint8>(std::clamp(Viewport::Snap(share * 255), 0, 255)); }
 
 Bitmap Decode(const Sprite& sprite) {
-  Bitmap bitmap = Bitmap::Decode(sprite.png);
+  Bitmap bitmap = Bitmap::Decode(Resources::PngOf(sprite));
   if (bitmap.pixels.empty()) Log::Error("The picture {} is damaged", sprite.path);
   return bitmap;
 }

@@ -13,11 +13,13 @@ namespace {
 std::string chosenFolder;
 std::unordered_map<std::string, Sprite> spritesByFile;
 
+constexpr std::size_t kHeaderBytes = 24;
+
 // A PNG opens with its signature and a header chunk, which holds the width and the height.
 std::optional<Vec2> PngSize(std::string_view png) {
   constexpr std::size_t kWidthAt = 16;
   constexpr std::size_t kHeightAt = 20;
-  if (png.size() < kHeightAt + 4 || !png.starts_with("\x89PNG")) return std::nullopt;
+  if (png.size() < kHeaderBytes || !png.starts_with("\x89PNG")) return std::nullopt;
   const auto numberAt = [png](std::size_t offset) {
     std::uint32_t number = 0;
     for (const char byte : png.substr(offset, 4)) number = number << 8 | static_cast<unsigned char>(byte);
@@ -41,11 +43,15 @@ std::optional<std::string> LoadText(const std::string& path) { return Files::Rea
 const Sprite* LoadSprite(const std::string& path) {
   const std::string file = Folder() + "/" + path + ".png";
   if (const auto known = spritesByFile.find(file); known != spritesByFile.end()) return &known->second;
-
-  std::optional<std::string> png = Files::Read(file);
-  const std::optional<Vec2> size = png ? PngSize(*png) : std::nullopt;
+  const std::optional<std::string> header = Files::Read(file, kHeaderBytes);
+  const std::optional<Vec2> size = header ? PngSize(*header) : std::nullopt;
   if (!size) return nullptr;
-  return &spritesByFile.emplace(file, Sprite{path, *size, std::move(*png)}).first->second;
+  return &spritesByFile.emplace(file, Sprite{.path = path, .size = *size, .file = file}).first->second;
+}
+
+std::string PngOf(const Sprite& sprite) {
+  if (sprite.file.empty()) return sprite.png;
+  return Files::Read(sprite.file).value_or("");
 }
 
 }  // namespace Resources

@@ -9,8 +9,9 @@
 // A picture. It is decoded when first drawn and lives for the whole run, so plain pointers to it stay good.
 struct Sprite {
   std::string path;
-  Vec2 size;  // In pixels.
-  std::string png;
+  Vec2 size;         // In pixels.
+  std::string png;   // Its bytes, when it was made in memory.
+  std::string file;  // Otherwise read again at each decoding: the bytes of hundreds of pictures are not kept.
 };
 
 namespace Resources {
@@ -24,5 +25,8 @@ std::optional<std::string> LoadText(const std::string& path);
 
 // The picture at `path` + ".png", or null.
 const Sprite* LoadSprite(const std::string& path);
+
+// The sprite's PNG; empty when its file cannot be read.
+std::string PngOf(const Sprite& sprite);
 
 }  // namespace Resources

@@ -81,7 +81,7 @@ class DialogShop : public DialogOf<DialogShop>,
   Shown shownSell_;
   Shown shownQueue_;
   Shown shownBuy_;
-  std::vector<EquipmentPtr> stock_;     // Of stockType_, sorted, while storage holds stockHeld_.
+  std::vector<EquipmentPtr> stock_;  // Of stockType_, sorted, while storage holds stockHeld_.
   std::vector<std::string> stockHeld_;
   std::string stockType_;
 };
