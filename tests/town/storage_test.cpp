@@ -288,6 +288,19 @@ TEST_F(StorageTest, ATileWhoseMaterialIsGoneShowsNoneUntilTheListIsBuiltAgain) {
   EXPECT_THAT(TileIds(), ElementsAre(before.front()));
 }
 
+TEST_F(StorageTest, ACountThatChangesWhileTheShelfIsOpenShowsAtOnce) {
+  StartTown();
+  GameData::dictEquipment[kSword] = 2;
+  OpenStorage();
+  OpenTab("ClickEquip");
+  GameHelper::StoreEquipment(kSword, 5);
+  Step();
+  EXPECT_EQ(TextOf("DialogStorage/goContainer"), "7");
+  GameHelper::StoreEquipment(kMilitiaSword, 1);
+  Step();
+  EXPECT_EQ(TileIds(), std::vector<std::string>{kMilitiaSword});
+}
+
 // Every piece of the table in every quality that it can have.
 DictInt EveryItemInEveryQuality() {
   DictInt held;

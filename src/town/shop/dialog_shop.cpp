@@ -110,25 +110,6 @@ void BlankFrom(TileShelf& shelf, int first) {
 
 // The stock of one category: rarity by rarity, the dearest first, and in storage order where prices are equal.
 // A quality above the usual rarities comes last rather than not at all, since its place in the list is counted.
-// Whether storage holds just these ids, in this order, each at least once.
-bool HoldsJust(const std::vector<std::string>& held) {
-  std::size_t next = 0;
-  for (const auto& [id, count] : GameData::dictEquipment) {
-    if (count < 1) continue;
-    if (next == held.size() || held[next] != id) return false;
-    ++next;
-  }
-  return next == held.size();
-}
-
-std::vector<std::string> HeldIds() {
-  std::vector<std::string> held;
-  for (const auto& [id, count] : GameData::dictEquipment) {
-    if (count >= 1) held.push_back(id);
-  }
-  return held;
-}
-
 std::vector<EquipmentPtr> StockOf(const std::string& categoryName) {
   std::vector<EquipmentPtr> stock;
   for (const auto& [id, count] : GameData::dictEquipment) {
@@ -282,9 +263,9 @@ void DialogShop::FillRacks() {
 
 // Sorting a large stock is the dearest part of a frame, so it is sorted again only when what is held has changed.
 const std::vector<EquipmentPtr>& DialogShop::Stock() {
-  if (stockType_ != selectType || !HoldsJust(stockHeld_)) {
+  const bool changed = stockHeld_.Changed(GameData::dictEquipment);
+  if (changed || stockType_ != selectType) {
     stock_ = StockOf(selectType);
-    stockHeld_ = HeldIds();
     stockType_ = selectType;
   }
   return stock_;

@@ -10,6 +10,7 @@
 #include "shell/dialogs/dialog_confirm.h"
 #include "shell/dialogs/dialog_select_number.h"
 #include "shell/widgets/item_icon_num_price_ctrl.h"
+#include "town/equipment/held_ids.h"
 
 class ActiveSliderControler;
 class BuildingBaseBar;
@@ -81,7 +82,7 @@ class DialogShop : public DialogOf<DialogShop>,
   Shown shownSell_;
   Shown shownQueue_;
   Shown shownBuy_;
-  std::vector<EquipmentPtr> stock_;  // Of stockType_, sorted, while storage holds stockHeld_.
-  std::vector<std::string> stockHeld_;
+  std::vector<EquipmentPtr> stock_;  // Of stockType_, sorted, while storage holds the same.
+  HeldIds stockHeld_;
   std::string stockType_;
 };

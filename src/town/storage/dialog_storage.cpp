@@ -208,8 +208,19 @@ void DialogStorage::Update() {
   goEmptyNote->SetActive(shelf_ != Shelf::none && !building_ && goContainer->ChildCount() == 0);
 }
 
+// Listing a full storage is the dearest part of a frame, so it is listed again only when what is held has changed.
+const std::vector<DialogStorage::Entry>& DialogStorage::Entries() {
+  const bool changed =
+      shelf_ == Shelf::equipment ? held_.Changed(GameData::dictEquipment) : held_.Changed(GameData::dictRes);
+  if (changed || listedShelf_ != shelf_) {
+    listed_ = Listed(shelf_);
+    listedShelf_ = shelf_;
+  }
+  return listed_;
+}
+
 void DialogStorage::FillTiles() {
-  const std::vector<Entry> entries = Listed(shelf_);
+  const std::vector<Entry>& entries = Entries();
   const int count = goContainer->ChildCount();
   // Tiles beyond the listed items keep their ids until the next build.
   for (int i = 0; i < count; ++i) {
@@ -217,8 +228,9 @@ void DialogStorage::FillTiles() {
     if (!tile) continue;
     if (i < std::ssize(entries)) Fill(entries[i], *tile);
     tile->bSelected = !tile->id.empty() && tile->id == selectedId;
-    // A material that has left storage shows 0 until the list is built again.
-    if (shelf_ != Shelf::equipment && !tile->id.empty()) tile->num = GameHelper::GetResNum(tile->id);
+    // What has left storage shows 0 until the list is built again.
+    if (tile->id.empty()) continue;
+    tile->num = shelf_ == Shelf::equipment ? GameHelper::GetEquipmentNum(tile->id) : GameHelper::GetResNum(tile->id);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "shell/dialog.h"
 #include "shell/widgets/item_icon_num_ctrl.h"
+#include "town/equipment/held_ids.h"
 
 class ButtonFace;
 class DialogSelectEquipmentDetailItem;
@@ -52,6 +53,7 @@ class DialogStorage : public DialogOf<DialogStorage>, public ItemIconNumCtrl::II
 
   // The tiles of a shelf in the order they are shown.
   static std::vector<Entry> Listed(Shelf shelf);
+  const std::vector<Entry>& Entries();
   static std::optional<Entry> EquipmentEntry(const std::string& id, int rare);
   static std::optional<Entry> ResourceEntry(const std::string& id, int rare, bool boxes);
 
@@ -78,5 +80,8 @@ class DialogStorage : public DialogOf<DialogStorage>, public ItemIconNumCtrl::II
   Handle<Object> goButtonUse;
   Handle<Object> goButtonDiscard;
   Shelf shelf_ = Shelf::none;
+  std::vector<Entry> listed_;  // Of listedShelf_, while storage holds the same.
+  Shelf listedShelf_ = Shelf::none;
+  HeldIds held_;
   bool building_ = false;
 };
