@@ -199,6 +199,11 @@ TEST_F(DialogsTest, UpgradeAsksOrAnnounces) {
   dialog.Show(9, 1, {}, {}, {}, &caller, "c", &caller);
   Tap("ClickNo");
 
+  dialog.Show(9, 1, {}, {}, {}, &caller, "d", &caller);
+  dialog.ShowUpgradeFinish(9, {}, {}, {});
+  Tap("ClickYes");
+  EXPECT_TRUE(Dialog::IsAllHide()) << "the question stays, but nobody hears its answer";
+
   dialog.ShowUpgradeFinish(9, {"Lines"}, {"3"}, {"4"});
   EXPECT_FALSE(Has("ClickYes") || Has("ClickNo") || Has("goTextMoney"));
   Tap("Hide");
