@@ -125,6 +125,9 @@ class BattleMain : public SceneController,
   // Once the run has an ending, no turn goes on and the leave and retreat buttons do nothing.
   bool HasOutcome() const { return outcome_; }
   bool IsChangingFloor() const { return changingFloor_; }
+  // The leave and retreat buttons act only on a settled floor: not while it changes, while a turn plays out (a snapshot
+  // would keep half of it), or after the ending.
+  bool CanLeave() const;
 
   // --- What the combat rules call (BattleHost).
 

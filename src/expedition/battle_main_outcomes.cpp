@@ -146,7 +146,7 @@ void BattleMain::BackTown(int /*scrollLevel*/) {
 }
 
 void BattleMain::ForceBackTown() {
-  if (IsChangingFloor() || HasOutcome()) return;
+  if (!CanLeave()) return;
   if (Team::main->HasTownScroll()) {
     DialogConfirm::main->Show(LangHelper::GetString("wd_usetp_scroll"), this, kBackTown);
   } else if (!GameHelper::GetAllMonsterShown().empty()) {

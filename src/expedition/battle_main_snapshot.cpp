@@ -7,12 +7,14 @@
 #include "engine/scene.h"
 #include "expedition/battle_main.h"
 #include "platform/log.h"
+#include "shell/control_manager.h"
 #include "tables/lang_helper.h"
 #include "tables/scene_names.h"
 
+bool BattleMain::CanLeave() const { return !IsChangingFloor() && !HasOutcome() && ControlManager::controlable(); }
+
 void BattleMain::TempLeave() {
-  // Mid-change the floor is half laid or half gone, and after an ending there is nothing left to keep.
-  if (IsChangingFloor() || HasOutcome()) return;
+  if (!CanLeave()) return;
   DialogConfirm::main->Show(LangHelper::GetString("wd_leave_hint"), Weak([this] {
                               SaveBattleData();
                               Scene::Load(SceneName::kTown);

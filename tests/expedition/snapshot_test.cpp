@@ -87,6 +87,23 @@ TEST_F(SnapshotTest, ASaveDuringAResumedRunKeepsTheSnapshotAsItWasTaken) {
   EXPECT_EQ(Game().battleData.Text(), stored);
 }
 
+TEST_F(SnapshotTest, NoLeavingWhileATurnPlaysOut) {
+  MapData::MapUnit* cell = NextCell();
+  for (int turn = 0; turn < 50 && cell && !cell->HasMonster(); ++turn) {
+    TapCell(*cell);
+    DismissAlerts();
+    cell = NextCell();
+  }
+  ASSERT_TRUE(cell && cell->HasMonster());
+  Tap(CellPath(*cell));
+  ASSERT_FALSE(ControlManager::controlable());
+  Tap("TempLeave");
+  Tap("ForceBackTown");
+  EXPECT_TRUE(Probe::Dialogs().empty());
+  SettleTurn();
+  EXPECT_FALSE(Game().inbattle);
+}
+
 TEST_F(SnapshotTest, NoDoesNotLeave) {
   Tap("TempLeave");
   Tap("DialogConfirm/ClickNo");
