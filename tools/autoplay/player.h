@@ -52,6 +52,9 @@ class Player {
   // Hires a party for the stage, dresses it from storage and plays the stage to its end, back in the town.
   Outcome PlayStage(int stageId);
 
+  // Plays the expedition that has just begun, to its end, back in the town.
+  Outcome PlayRunningExpedition(int stageId) { return PlayExpedition(stageId); }
+
   // Replaces the default choice of gear (the best item of storage that the hero may wear).
   void SetOutfitter(Outfitter outfitter) { outfitter_ = std::move(outfitter); }
 
