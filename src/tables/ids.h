@@ -114,6 +114,8 @@ namespace Slot {
 inline constexpr char kOneHandedSword[] = "单手剑";
 inline constexpr char kTwoHandedSword[] = "双手剑";
 inline constexpr char kDagger[] = "匕首";
+inline constexpr char kLightBow[] = "轻型弓";
+inline constexpr char kHeavyBow[] = "重型弓";
 inline constexpr char kStaff[] = "法杖";
 inline constexpr char kWand[] = "魔杖";
 inline constexpr char kHarp[] = "竖琴";

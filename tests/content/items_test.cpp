@@ -1,9 +1,13 @@
 // Classes, equipment and materials: there is always something to wear, to win and to make it from.
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "content/shipped_content.h"
 #include "tables/black_market_helper.h"
+#include "tables/csv_util.h"
+#include "tables/id_words.h"
+#include "tables/skill_helper.h"
 #include "tables/util.h"
 
 namespace {
@@ -185,6 +189,35 @@ TEST_F(ShippedContent, MaterialsAreInTheCategoryThatTheRulesExpect) {
               material->resType == ResType::kConsumable);
     EXPECT_FALSE(Holds(id, "资源") && material->rare == 3) << "would hold a million of everything";
   }
+}
+
+TEST_F(ShippedContent, EveryCategorySlotAndSkillTargetIsReadInEveryLanguageAndAsItsIdInSimplifiedChinese) {
+  std::map<std::string, CSVUtil::Row> texts;
+  const CSVUtil::Rows rows = CSVUtil::Read("lang").value();
+  for (const CSVUtil::Row& row : rows) texts[row.at(0)] = row;
+  // Simplified Chinese reads the id itself.
+  const auto expectWords = [&texts](std::string_view key, std::string_view simplified) {
+    const auto found = texts.find(std::string(key));
+    ASSERT_TRUE(!key.empty() && found != texts.end()) << "no word for " << simplified;
+    const CSVUtil::Row& row = found->second;
+    EXPECT_TRUE(row.size() == 4 && row[2] != "" && row[3] != "") << key;
+    if (!simplified.empty()) {
+      EXPECT_EQ(row.at(1), simplified) << key;
+    }
+  };
+
+  for (const auto& item : Equipment()) {
+    expectWords(IdWords::CategoryKey(item->storeType), EquipmentHelper::GetStoreTypeName(item->storeType));
+    expectWords(IdWords::SlotKey(item->equipmentType), item->equipmentType);
+  }
+  for (const auto& major : Classes()) {
+    for (const std::string& slot : major->listEquipmentSlots) expectWords(IdWords::SlotKey(slot), slot);
+  }
+  for (const std::string& id : SkillHelper::GetAllDictDataKeys()) {
+    const SkillHelper::SkillTarget target = SkillHelper::GetSkillData(id)->skillTarget;
+    expectWords(IdWords::TargetKey(target), "");
+  }
+  for (const IdWords::SlotWord& word : IdWords::SlotWords()) expectWords(word.key, word.slot);
 }
 
 }  // namespace

@@ -125,12 +125,13 @@ TEST_F(WidgetsTest, AffixAndSkillLinesFollowTheirFieldsAndTheLanguage) {
   word.turns = 3;
   skill.skillId = "回城-1";
   Step();
+  EXPECT_EQ(TextOf("goTextTarget"), "无目标");
   GameOption::main->lang = Lang::kEnglish;
   Step();
   EXPECT_EQ(TextOf("goTextTitle"), WordHelper::GetWordData(word.word)->name_en + "\n(3" + Text("turns") + ")");
   EXPECT_EQ(ColorOf("goTextContent"), ColorHelper::main->colorDebuff);
   EXPECT_EQ(TextOf("goTextName"), SkillHelper::GetSkillData(skill.skillId)->name_en);
-  EXPECT_EQ(TextOf("goTextTarget"), "无目标");
+  EXPECT_EQ(TextOf("goTextTarget"), "No target");
 }
 
 TEST_F(WidgetsTest, UnknownIdsAreShownAsTheyAreAndAnUnknownRarityTakesTheNearestFrame) {

@@ -4,51 +4,35 @@
 
 #include "shell/theme/theme.h"
 #include "shell/widgets/item_look.h"
+#include "tables/id_words.h"
+#include "tables/ids.h"
 #include "tables/lang_helper.h"
 #include "tables/sprite_helper.h"
 
 namespace {
 
-struct SlotType {
-  std::string_view id;
-  const char* key;
-  const char* picture = key;
+// The slot pictures that are not named as the slot's word.
+struct SlotPicture {
+  std::string_view slot;
+  const char* picture;
 };
 
-constexpr SlotType kSlotTypes[] = {
-    {"单手剑", "slot_danshoujian"},
-    {"双手剑", "slot_shuangshoujian"},
-    {"匕首", "slot_bishou"},
-    {"轻型弓", "slot_qingxinggong"},
-    {"重型弓", "slot_zhongxinggong"},
-    {"魔杖", "slot_mozhang"},
-    {"法杖", "slot_fazhang", "slot_shuangshoufazhang"},
-    {"竖琴", "slot_shuqin"},
-    {"副手", "slot_fushou", "slot_mozhang"},
-    {"盾牌", "slot_dunpai"},
-    {"头盔", "slot_toukui"},
-    {"皮帽", "slot_pimao"},
-    {"布帽", "slot_bumao"},
-    {"板甲", "slot_banjia"},
-    {"皮衣", "slot_piyi"},
-    {"布衣", "slot_buyi"},
-    {"物理首饰", "slot_wulishoushi"},
-    {"魔法首饰", "slot_mofashoushi"},
-    {"防御首饰", "slot_fangyushoushi"},
-    {"治疗首饰", "slot_zhiliaoshoushi"},
-    {"消耗品", "slot_xiaohaopin"},
+constexpr SlotPicture kOtherPictures[] = {
+    {Slot::kStaff, "slot_shuangshoufazhang"},
+    {Slot::kOffHand, "slot_mozhang"},
 };
 
-const SlotType* FindSlotType(std::string_view id) {
-  const SlotType* found = std::ranges::find(kSlotTypes, id, &SlotType::id);
-  return found == std::end(kSlotTypes) ? nullptr : found;
+std::string PictureOf(std::string_view slot) {
+  const SlotPicture* other = std::ranges::find(kOtherPictures, slot, &SlotPicture::slot);
+  return std::string("equip/slot/") +
+         (other != std::end(kOtherPictures) ? std::string(other->picture) : std::string(IdWords::SlotKey(slot)));
 }
 
 }  // namespace
 
 std::string EquipmentSlotCtrl::GetEquipSlotWord(const std::string& id) {
-  const SlotType* type = FindSlotType(id);
-  return type ? LangHelper::GetString(type->key) : "";
+  const std::string_view key = IdWords::SlotKey(id);
+  return key.empty() ? "" : LangHelper::GetString(key);
 }
 
 void EquipmentSlotCtrl::Build() {
@@ -59,9 +43,7 @@ void EquipmentSlotCtrl::Build() {
 }
 
 void EquipmentSlotCtrl::Update() {
-  if (const SlotType* type = FindSlotType(equipType)) {
-    goImageSlot->sprite = SpriteHelper::GetSprite(std::string("equip/slot/") + type->picture);
-  }
+  if (!IdWords::SlotKey(equipType).empty()) goImageSlot->sprite = SpriteHelper::GetSprite(PictureOf(equipType));
   const bool filled = !equipId.empty();
   const ItemLook look = filled ? ItemLook::Of(equipId) : ItemLook{.name = GetEquipSlotWord(equipType)};
   goImageSlot->SetActive(!filled);

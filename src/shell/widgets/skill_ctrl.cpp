@@ -2,16 +2,16 @@
 
 #include "options/game_option.h"
 #include "shell/theme/theme.h"
+#include "tables/id_words.h"
 #include "tables/lang_helper.h"
 #include "tables/skill_helper.h"
 #include "tables/sprite_helper.h"
 
 namespace {
 
-std::string_view TargetText(SkillHelper::SkillTarget target) {
-  constexpr std::string_view kTexts[] = {"无目标", "近战", "远程"};
-  const auto index = static_cast<std::size_t>(target);
-  return index < std::size(kTexts) ? kTexts[index] : "";
+std::string TargetText(SkillHelper::SkillTarget target) {
+  const std::string_view key = IdWords::TargetKey(target);
+  return key.empty() ? "" : LangHelper::GetString(key);
 }
 
 // An empty label would still take its gap.

@@ -10,6 +10,8 @@
 #include "shell/theme/theme.h"
 #include "shell/widgets/skill_ctrl.h"
 #include "shell/widgets/word_ctrl.h"
+#include "tables/id_words.h"
+#include "tables/lang_helper.h"
 #include "tables/sound_helper.h"
 #include "tables/sprite_helper.h"
 #include "tables/util.h"
@@ -22,6 +24,15 @@ template <class Line>
 void ShowLines(Object& container, const std::vector<std::string>& ids, bool shown, std::string Line::*field) {
   container.SetActive(shown && !ids.empty());
   container.BindRows<Line>(shown ? ids.size() : 0, [&](Line& line, std::size_t i) { line.*field = ids[i]; });
+}
+
+// The player's word for an id that the tables keep in Chinese; "" for none.
+std::string WordOf(std::string_view key) { return key.empty() ? "" : LangHelper::GetString(key); }
+
+// The name of the building that makes items of a category, as its sign reads.
+std::string FactoryName(EquipmentHelper::StoreType st) {
+  const auto factory = GameHelper::GetBuildingDataByStoreType(st);
+  return factory ? LangHelper::GetString("b_" + factory->id) : "";
 }
 
 }  // namespace
@@ -79,8 +90,8 @@ void DialogSelectEquipmentDetailItem::ShowStats(const EquipmentData& item) const
 }
 
 void DialogSelectEquipmentDetailItem::ShowDetails(const EquipmentData& item) const {
-  goTextType->SetText(item.id.empty() ? "" : EquipmentHelper::GetStoreTypeName(item.storeType));
-  goTextDetailType->SetText(item.equipmentType);
+  goTextType->SetText(item.id.empty() ? "" : WordOf(IdWords::CategoryKey(item.storeType)));
+  goTextDetailType->SetText(WordOf(IdWords::SlotKey(item.equipmentType)));
   goTextPrice->SetText(Util::FormatNumber(item.price));
   goTextDesc->SetText(item.desc());
   goTextDesc->SetActive(bShowDetail && !item.desc().empty());
@@ -99,7 +110,7 @@ void DialogSelectEquipmentDetailItem::ShowInvention() const {
 void DialogSelectEquipmentDetailItem::ShowProduction(const EquipmentData& item) const {
   goProduceTime->SetText(Util::Time2String(GameHelper::GetProduceTime(eid, 1)));
   goTextExp->SetText(fmt::format("{:.0f}%", Util::Round(GameHelper::GetEquipmentExp(eid), 2) * 100));
-  goBuildingLevel->SetText(fmt::format("{}Lv.{}", GameHelper::GetStoreName(item.storeType), item.factoryLevel));
+  goBuildingLevel->SetText(fmt::format("{} Lv.{}", FactoryName(item.storeType), item.factoryLevel));
   goBuildingLevel->color =
       GameHelper::GetStoreLevel(item.storeType) < item.factoryLevel ? Palette::kRed : Palette::kDim;
   ShowMaterials(*goProduceResContainer, InCardOrder(GameHelper::GetProduceRes(eid, 1)));
