@@ -22,6 +22,7 @@
 
 #include <fmt/ranges.h>
 
+#include "economy/game_data.h"
 #include "playtest/driver.h"
 #include "playtest/protocol.h"
 
@@ -52,6 +53,8 @@ struct Options {
   std::string saveDir;     // Of the game that `kills` kills.
   std::string keep;        // Where `saves` keeps its damaged files.
 };
+
+constexpr std::int64_t kSliceFrames = 20'000;
 
 struct Usage : std::runtime_error {
   Usage() : std::runtime_error(kUsage) {}
@@ -140,7 +143,7 @@ int Play(const Options& options) {
         .from = points.front(), .seed = options.seed, .frames = options.frames, .startFiles = options.startFiles};
     if (play.startFiles.empty() && play.from != StartPoint::newGame) {
       prepared.emplace();
-      PlayTo(play.from, prepared->Path(), options.seed);
+      PlayTo(play.from, prepared->Path());
       play.startFiles = prepared->Path();
     }
     const RandomPlayResult result = RandomPlay(play);
@@ -156,9 +159,11 @@ int Play(const Options& options) {
   std::vector<ScratchFolder> starts(points.size());
   std::vector<std::vector<std::string>> slices;
   std::vector<std::string> names;
-  const int perPoint = std::max<int>(1, options.jobs * 2 / static_cast<int>(points.size()));
+  // Slices of at most kSliceFrames, so that a long run starts from each point many times over.
+  const int perPoint = static_cast<int>(
+      std::max<std::int64_t>({1, options.jobs * 2 / static_cast<int>(points.size()), options.frames / kSliceFrames}));
   for (std::size_t p = 0; p < points.size(); ++p) {
-    if (points[p] != StartPoint::newGame) PlayTo(points[p], starts[p].Path(), options.seed);
+    if (points[p] != StartPoint::newGame) PlayTo(points[p], starts[p].Path());
     for (int s = 0; s < perPoint; ++s) {
       const std::uint64_t seed = options.seed + s;
       const std::int64_t frames = options.frames / perPoint;
@@ -210,11 +215,11 @@ int Play(const Options& options) {
 }
 
 // The start points' files, each in a folder named as the start point.
-void PrepareStarts(const std::string& folder, std::uint64_t seed) {
+void PrepareStarts(const std::string& folder) {
   for (const StartPoint point : kStartPoints) {
     const std::string files = folder + "/" + std::string(NameOf(point));
     std::filesystem::create_directories(files);
-    PlayTo(point, files, seed);
+    PlayTo(point, files);
   }
 }
 
@@ -223,7 +228,7 @@ int Saves(const Options& options) {
   std::string startFiles = options.startFiles;
   if (startFiles.empty()) {
     prepared.emplace();
-    PrepareStarts(prepared->Path(), options.seed);
+    PrepareStarts(prepared->Path());
     startFiles = prepared->Path();
   }
   if (options.jobs == 1) {
@@ -274,6 +279,11 @@ int Saves(const Options& options) {
     slice.Parse(outcomes[i].report.substr(std::min(outcomes[i].report.size(), outcomes[i].report.find('\n') + 1)));
     findings.Merge(slice);
   }
+  for (const StartPoint point : kStartPoints) {
+    const std::string save = startFiles + "/" + std::string(NameOf(point)) + "/" + GameData::kFileName;
+    std::printf("from the %s game's save of %zu bytes\n", std::string(NameOf(point)).c_str(),
+                ReadFile(save).value_or("").size());
+  }
   std::printf("%lld damaged files in %.0f s with %d jobs: %lld loaded, %lld set aside; %lld faults\n",
               static_cast<long long>(variants), seconds, options.jobs, static_cast<long long>(loaded),
               static_cast<long long>(setAside), static_cast<long long>(findings.Count()));
@@ -287,7 +297,7 @@ int Kills(const Options& options) {
   std::string startFiles = options.startFiles;
   if (startFiles.empty()) {
     prepared.emplace();
-    PlayTo(StartPoint::lateGame, prepared->Path(), options.seed);
+    PlayTo(StartPoint::lateGame, prepared->Path());
     startFiles = prepared->Path();
   }
   if (options.jobs == 1) {

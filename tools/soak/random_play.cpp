@@ -22,8 +22,8 @@ namespace {
 
 class Player {
  public:
-  Player(const RandomPlayOptions& options, Driver& game, RandomPlayResult& result)
-      : options_(options), game_(game), result_(result), random_(options.seed * 0x9E3779B97F4A7C15ull + 17) {}
+  Player(const RandomPlayOptions& options, Driver& game)
+      : options_(options), game_(game), random_(options.seed * 0x9E3779B97F4A7C15ull + 17) {}
 
   void Act() {
     if (InputField::Focused() && Chance(0.3)) return Type();
@@ -165,7 +165,7 @@ class Player {
 
   // Mostly forwards, as time passes while the game is closed; now and then back, as a clock set wrong and mended.
   void JumpTheClock() {
-    static constexpr double kReaches[] = {60, 3600, 86400, 30 * 86400, 400 * 86400};
+    static constexpr double kReaches[] = {60, 3600, 86400, 30 * 86400, 400 * 86400, 3650 * 86400};
     const double reach = kReaches[Between(0, std::size(kReaches) - 1)];
     const double seconds = std::uniform_real_distribution(1.0, reach)(random_) * (Chance(0.25) ? -1 : 1);
     Note(fmt::format("move the clock by {:.0f} s", seconds));
@@ -175,7 +175,6 @@ class Player {
 
   const RandomPlayOptions& options_;
   Driver& game_;
-  RandomPlayResult& result_;
   std::mt19937_64 random_;
   std::string last_;
 };
@@ -243,7 +242,7 @@ RandomPlayResult RandomPlay(const RandomPlayOptions& options) {
   const auto started = std::chrono::steady_clock::now();
 
   Driver game({.saveDir = folder.Path(), .seed = options.seed});
-  Player player(options, game, result);
+  Player player(options, game);
   Inspector inspector(options, game, result.findings);
   game.Start();
   Begin(game, options.from);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <ranges>
 
 #include "combat/recruiting.h"
@@ -29,6 +30,7 @@
 
 namespace {
 
+constexpr std::uint64_t kSeed = 1;
 constexpr int kLateStageDone = 52;
 constexpr int kSamplesOfEach = 3;
 constexpr int kExpeditionStage = 41;
@@ -166,8 +168,8 @@ std::optional<StartPoint> ParseStartPoint(std::string_view name) {
 
 std::string_view NameOf(StartPoint point) { return kNames.at(static_cast<std::size_t>(point)); }
 
-void PlayTo(StartPoint point, const std::string& folder, std::uint64_t seed) {
-  Driver game({.saveDir = folder, .seed = seed});
+void PlayTo(StartPoint point, const std::string& folder) {
+  Driver game({.saveDir = folder, .seed = kSeed});
   StartNewTown(game);
   if (point != StartPoint::newGame) {
     QuickStart(game);
