@@ -51,7 +51,7 @@ constexpr int kSmallFloorCells = 40;
 constexpr int kBlocksPerFrameOnLargeFloors = 4;
 
 // The part of the screen between the bar at the top and the party panel stands this far above the screen's centre.
-constexpr float kFloorViewLift = 1.4f;
+constexpr float kFloorViewLift = 1.2f;
 constexpr float kHideSeconds = 1.0f;
 constexpr float kLaySeconds = 0.8f;
 constexpr float kFogSeconds = 0.5f;
@@ -67,7 +67,7 @@ Vec2 BlockPosition(const MapData& map, const MapData::MapUnit& cell) {
 }
 
 // How far from the camera a block's centre may stand and the block still be wholly in the clear part of the screen.
-constexpr Vec2 kFloorViewReach{3.1f, 3.4f};
+constexpr Vec2 kFloorViewReach{3.1f, 3.7f};
 
 // Within [-reach, reach] of the floor's middle, the camera shows the floor as far as the start allows: a floor that
 // fits stays centred, a larger one is looked at from the start, no further than its edge.

@@ -38,12 +38,17 @@ void BattleMain::BuildScene(Scene& scene) {
 }
 
 Node BattleMain::TopBar() {
-  return Row({
-                 Column({Outlined(Heading().OneLine()).LINK(goTextFloor), Make<StageTargetList>()}).Gap(0).Grow(),
-                 Compact(QuietButton("exp_leave")).OnClick("TempLeave", [this] { TempLeave(); }),
-                 Compact(QuietButton("exp_retreat")).OnClick("ForceBackTown", [this] { ForceBackTown(); }),
-             })
-      .Pad(Metrics::kMargin, 10)
+  // The targets take a line of their own across the screen, so that the longest list stays on one line.
+  return Column({
+                    Row({
+                        Outlined(Heading().OneLine()).LINK(goTextFloor).Grow(),
+                        Compact(QuietButton("exp_leave")).OnClick("TempLeave", [this] { TempLeave(); }),
+                        Compact(QuietButton("exp_retreat")).OnClick("ForceBackTown", [this] { ForceBackTown(); }),
+                    }),
+                    Make<StageTargetList>(),
+                })
+      .Gap(0)
+      .Pad(Metrics::kMargin, 8)
       .Width(kScreen.w)
       .Fill(Palette::kInk)
       .CatchPointer()

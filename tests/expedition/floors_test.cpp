@@ -1,4 +1,6 @@
 #include "expedition/expedition_fixture.h"
+#include "expedition/views/team_container.h"
+#include "options/game_option.h"
 #include "tables/ids.h"
 #include "tables/lang_helper.h"
 
@@ -145,4 +147,26 @@ TEST_F(FloorsTest, AnEnemyTurnStillPlayingOutDoesNotOpenTheLockDuringTheFloorCha
   }
   EXPECT_EQ(Battle().floorIndex, 1);
   EXPECT_EQ(Probe::LockCount(), 0);
+}
+
+TEST_F(FloorsTest, AFloorOfEightRowsShowsWholeBetweenTheBarsWithTheLongestTargetsInEnglish) {
+  StartTown(59);
+  GameOption::main->lang = Lang::kEnglish;
+  SendParty(10001, 70);
+  ASSERT_EQ(Floor().mapData.height, 8);
+  Floor().bossCount = 1;
+  Floor().eliteCount = 12;
+  Floor().monsterCount = 14;
+  Floor().interactionCount = 13;
+  Step(2);
+
+  const Object& targets = Find("StageTargetList");
+  EXPECT_LT(targets.ScreenRect().h, 2 * Find("StageTargetList/goTextTitle").ScreenRect().h) << "the targets wrap";
+  const float barBottom = targets.Parent()->ScreenRect().y;
+  const float panelTop = TeamContainer::main->Top();
+  for (const MapData::MapUnit& cell : Floor().mapData.listData) {
+    const Vec2 at = ScreenPointOf(cell);
+    EXPECT_LE(at.y + 50, barBottom) << CellPath(cell) << " is under the top bar";
+    EXPECT_GE(at.y - 50, panelTop) << CellPath(cell) << " is under the party panel";
+  }
 }

@@ -45,6 +45,18 @@ TEST_F(ViewsTest, LootFliesIntoTheListWhichShowsItForTwoSeconds) {
   EXPECT_EQ(Count("LootListItem"), 0);
 }
 
+TEST_F(ViewsTest, LootThrownFromTheTopRowStaysBelowTheTopBar) {
+  constexpr float kBarBottom = kScreen.h - 100;
+  for (int i = 0; i < 8; ++i) Views().FlyLoot("黏液", 1, {100.0f + 60 * i, kBarBottom - 50});
+  float highest = 0;
+  StepUntil([&] {
+    for (const Object* icon : Screen::Named("LootItemSprite")) highest = std::max(highest, icon->ScreenRect().Top());
+    return Count("LootItemSprite") == 0;
+  });
+  EXPECT_GT(highest, kBarBottom - 100);
+  EXPECT_LE(highest, kBarBottom);
+}
+
 TEST_F(ViewsTest, TheTargetListSaysWhatIsLeftBeforeTheExitOpens) {
   Floor().eliteCount = 1;
   Step();

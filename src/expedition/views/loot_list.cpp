@@ -18,6 +18,7 @@ constexpr float kScatter = 50;    // Loot leaves from around the cell's centre,
 constexpr float kLift = 260;      // is thrown up by about this much,
 constexpr float kFlight = 0.85f;  // and falls into the list in this many seconds.
 constexpr float kLanding = 10;
+constexpr float kTopBarRoom = 100;  // The arc stays below the bar at the top of the screen.
 constexpr float kLineFade = 0.3f;
 
 Vec2 Bezier(Vec2 from, Vec2 via, Vec2 to, float t) { return Lerp(Lerp(from, via, t), Lerp(via, to, t), t); }
@@ -42,11 +43,14 @@ void LootItemSprite::Start() {
   goImage->sprite = look.sprite;
   goGlow->color = Palette::Rarity(look.rare);
   dest = LootList::main ? LootList::main->LandingPoint() : kScreen.Centre();
+  // The highest point of the arc lies below the highest of its three points.
+  const float ceiling = kScreen.h - kTopBarRoom - kIcon / 2;
   src = cellPoint_ + Random::LooksInsideUnitCircle() * kScatter;
+  src.y = std::min(src.y, ceiling);
   GetObject().position = src - kScreen.Centre();
   // The arc bends up and away from the list's side, so that loot seems tossed rather than pulled.
   const Vec2 toss = Random::LooksInsideUnitCircle();
-  v = Vec2{toss.x * kLift, kLift * (1 + std::abs(toss.y))};
+  v = Vec2{toss.x * kLift, std::min(kLift * (1 + std::abs(toss.y)), ceiling - src.y)};
   Update();
 }
 
