@@ -150,6 +150,8 @@ bool Player::HireAndDepart(int stageId) {
     Say(refusal_);
     return false;
   }
+  // The special stages have a page of their own.
+  if (stageId > StageId::kEndless) Touch("DialogSelectStage/SwitchPage");
   WaitFor([stageId] { return StageEntry(stageId) != nullptr; }, 60);
   Object* entry = StageEntry(stageId);
   if (!entry) {
@@ -203,6 +205,8 @@ bool Player::HireAndDepart(int stageId) {
   }
   for (HeroInfoCtrl* card : chosen) Touch(card->GetObject());
   CloseNotices();
+  // Curse equipment first, where there is any; then storage for the slots that it leaves.
+  if (game_.CanTap("DialogFormTeam/AllCurse")) Touch("DialogFormTeam/AllCurse");
   DressParty();
 
   Touch("DialogFormTeam/Go");

@@ -1,9 +1,11 @@
 // autoplay: plays a new game with a plain strategy up to a stage, and tells how it went, a line a stage.
 //
-//   autoplay --save-dir DIR [--seed N] [--to STAGE] [--trials N] [--assets DIR] [--tutorial] [--verbose]
+//   autoplay --save-dir DIR [--seed N] [--to STAGE] [--trials N] [--special N] [--assets DIR] [--tutorial] [--verbose]
 //
 // With --trials N, each stage is tried N times as soon as it is reached, each time from the game as it stood then, and
-// the wins are counted; then the campaign goes on from there. It fails when the campaign gets stuck.
+// the wins are counted; then the campaign goes on from there. It fails when the campaign gets stuck. With --special N,
+// once the campaign is done it enhances curse equipment at the altar and tries each special stage N times. A folder
+// that holds a game already goes on from it.
 
 #include <fmt/core.h>
 
@@ -19,18 +21,21 @@
 #include "engine/scene.h"
 #include "playtest/driver.h"
 #include "playtest/protocol.h"
+#include "tables/ids.h"
 #include "tables/scene_names.h"
 #include "town/game_main.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: autoplay --save-dir DIR [--seed N] [--to STAGE] [--trials N] [--assets DIR] [--tutorial] [--verbose]";
+    "usage: autoplay --save-dir DIR [--seed N] [--to STAGE] [--trials N] [--special N] [--assets DIR] [--tutorial] "
+    "[--verbose]";
 
 struct Settings {
   DriverOptions driver;
   int lastStage = 59;
   int trials = 1;
+  int specialTrials = 0;
   bool tutorial = false;
   bool verbose = false;
 };
@@ -58,6 +63,8 @@ Settings ReadSettings(int count, char** arguments) {
       settings.driver.seed = static_cast<std::uint64_t>(*number);
     } else if (name == "--to" && number) {
       settings.lastStage = *number;
+    } else if (name == "--special" && number && *number > 0) {
+      settings.specialTrials = *number;
     } else if (name == "--trials" && number && *number > 0) {
       settings.trials = *number;
     } else {
@@ -100,6 +107,38 @@ Tally Try(Driver& game, Autoplay::Player& player, const Settings& settings, int 
   return tally;
 }
 
+double Days(double seconds);
+
+// Curse equipment from the altar, then each special stage, with a few days of play between rounds while any is lost.
+void PlaySpecialStages(Driver& game, Autoplay::Player& player, const Settings& settings) {
+  constexpr int kRounds = 6;
+  constexpr double kDaysBetweenRounds = 5;
+  constexpr int kMostEnhanceLevel = 10;
+  Settings trials = settings;
+  trials.trials = settings.specialTrials;
+  for (int round = 0; round < kRounds; ++round) {
+    player.RunTown();
+    const int forged = player.ForgeCurses(kMostEnhanceLevel);
+    int curses = 0;
+    int levels = 0;
+    for (const auto& [id, piece] : GameData::dictCurseEquip) {
+      ++curses;
+      levels += piece->enhanceLevel;
+    }
+    bool allWon = true;
+    for (const int stage : {StageId::kSpecial1, StageId::kSpecial2, StageId::kSpecial3}) {
+      const Tally tally = Try(game, player, trials, stage);
+      allWon = allWon && tally.wins > 0;
+      std::cout << fmt::format("special {} day {:.2f}: {} curse items, {} enhancements (+{} now): won {}/{}{}\n", stage,
+                               Days(player.ClockSeconds()), curses, levels, forged, tally.wins, trials.trials,
+                               tally.reasons.empty() ? "" : " lost:" + tally.reasons)
+                << std::flush;
+    }
+    if (allWon) return;
+    player.Wait(kDaysBetweenRounds * 86400);
+  }
+}
+
 double Days(double seconds) { return seconds / 86400; }
 
 // The waits between failed attempts grow, up to a day of the clock.
@@ -118,7 +157,12 @@ int main(int count, char** arguments) {
     // A new player reads what comes up; the rest of the run plays at the machine's pace.
     constexpr float kNewPlayerSecondsPerTap = 4;
     if (settings.tutorial) player.secondsPerTap = kNewPlayerSecondsPerTap;
-    player.EnterTown(settings.tutorial);
+    if (std::filesystem::exists(std::filesystem::path(settings.driver.saveDir) / "gamesave.save")) {
+      player.Resume(0);
+      player.firstExpedition = 0;
+    } else {
+      player.EnterTown(settings.tutorial);
+    }
 
     constexpr int kMostFailuresInARow = 40;
     int failures = 0;
@@ -151,6 +195,7 @@ int main(int count, char** arguments) {
       // Without a party the town is still being built: a few minutes let the next building finish.
       player.Wait(outcome.reason.starts_with("no party") ? 120.0 * failures : WaitAfter(failures));
     }
+    if (settings.specialTrials > 0) PlaySpecialStages(game, player, settings);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::cout << fmt::format(
         "cleared stage {} on day {:.2f}; first dungeon after {:.1f} minutes; {} taps, {} picked out of reach, {} "

@@ -46,6 +46,10 @@ class Player {
   // One round of the town: collects what is done, upgrades, invents and makes what it can afford.
   void RunTown();
 
+  // At the curse altar: unlocks every curse item that the materials allow and enhances each up to `mostLevel`.
+  // Gives the number of enhancements.
+  int ForgeCurses(int mostLevel);
+
   // Lets `seconds` of the clock pass in the town, in steps that keep the town's catch-up honest.
   void Wait(double seconds);
 
