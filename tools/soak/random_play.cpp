@@ -14,9 +14,11 @@
 #include "playtest/probe.h"
 #include "playtest/screen.h"
 #include "shell/dialog.h"
+#include "shell/widgets/hero_info_ctrl.h"
 #include "soak/folders.h"
 #include "soak/watch.h"
 #include "tables/scene_names.h"
+#include "town/team/dialog_form_team.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ class Player {
 
   void Act() {
     if (InputField::Focused() && Chance(0.3)) return Type();
+    if (Scene::ActiveName() == SceneName::kTown && Chance(0.01)) return SetOut();
     const int roll = Between(0, 99);
     if (roll < 50) return TapSomething();
     if (roll < 58) return TapAnywhere();
@@ -81,6 +84,35 @@ class Player {
     Object& target = *targets[Between(0, static_cast<int>(targets.size()) - 1)];
     Note("tap " + target.Path());
     game_.TapAt(*Screen::TouchPoint(target));
+  }
+
+  // The way to a dungeon, which random taps seldom find: a stage from the list, four of the candidates, and off.
+  // It gives up wherever the game does not let it on, as when money is short.
+  void SetOut() {
+    Note("set out");
+    try {
+      game_.Tap("ClickUI:stage");
+      const std::vector<Object*> stages = Screen::Named("DialogSelectStage/StageButton");
+      if (stages.empty()) return;
+      game_.Tap(*stages[Between(0, static_cast<int>(std::min<std::size_t>(stages.size(), 8)) - 1)]);
+      const std::vector<Object*> choices = Screen::Named("DialogSelect/DialogSelectItem");
+      if (choices.empty()) return;
+      game_.Tap(*choices[Between(0, static_cast<int>(choices.size()) - 1)]);
+      if (game_.TopDialog() == "DialogGuide") game_.Tap("DialogGuide/Hide");
+      game_.Tap("DialogFormTeam/FormTeam");
+      game_.StepUntil([] { return DialogFormTeam::main->state() == DialogFormTeam::FormState::choosing; },
+                      30 * Driver::kFramesPerSecond);
+      for (int picked = 0; picked < 4; ++picked) {
+        std::vector<Object*> cards = Screen::Named("DialogFormTeam/HeroInfoCtrl");
+        std::erase_if(cards, [](Object* card) { return card->Get<HeroInfoCtrl>()->bSelected; });
+        if (cards.empty()) break;
+        game_.Tap(*cards[Between(0, static_cast<int>(cards.size()) - 1)]);
+      }
+      game_.Tap("DialogFormTeam/Go");
+      if (game_.TopDialog() == "DialogConfirm") game_.Tap("DialogConfirm/ClickYes");
+    } catch (const Driver::Failure& failure) {
+      Note(std::string("set out: gave up: ") + failure.what());
+    }
   }
 
   // A monster within reach, an object not yet used, the open exit, or ground not yet walked, as a player goes on.
