@@ -29,4 +29,6 @@ const std::string& GetString(std::string_view langId) {
   return kNone;
 }
 
+const LangData* Find(std::string_view langId) { return dict.Find(langId).get(); }
+
 }  // namespace LangHelper

@@ -18,4 +18,7 @@ void Load();
 // In the current language, and good until the next Load. A missing key is logged and gives "".
 const std::string& GetString(std::string_view langId);
 
+// A key's texts in every language; null, with nothing logged, for a missing key. Good until the next Load.
+const LangData* Find(std::string_view langId);
+
 }  // namespace LangHelper

@@ -1,4 +1,5 @@
 #include "economy/storage.h"
+#include "options/game_option.h"
 #include "tables/ids.h"
 #include "tables/lang_helper.h"
 #include "town/quests/dialog_quest_detail.h"
@@ -35,6 +36,18 @@ class QuestsTest : public TownTest {
     return needs;
   }
 };
+
+TEST_F(QuestsTest, AQuestDrawnInChineseReadsInTheLanguageChosenSince) {
+  StartTown();
+  const auto quest = PlantQuest(std::string(kSword) + ":1", std::string(Res::kTicket) + ":1");
+  const auto zhs = [](const char* key) { return LangHelper::Find(key)->zhs; };
+  quest->name = zhs("q_name_a2") + zhs("q_name_b5");
+  quest->desc = zhs("q_desc_5");
+  GameOption::main->lang = Lang::kEnglish;
+  OpenFirstQuest();
+  EXPECT_EQ(TextOf("DialogQuestDetail/goTitle"), LangHelper::Find("q_name_a2")->en + LangHelper::Find("q_name_b5")->en);
+  EXPECT_EQ(TextOf("DialogQuestDetail/goDesc"), LangHelper::Find("q_desc_5")->en);
+}
 
 TEST_F(QuestsTest, AQuestPastItsEndShowsNoTimeBelowZero) {
   StartTown();

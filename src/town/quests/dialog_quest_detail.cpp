@@ -25,8 +25,8 @@ void DialogQuestDetail::Show(std::shared_ptr<Quest> shown) {
 void DialogQuestDetail::SetUI() {
   Dialog::SetUI();
   if (!quest) return;
-  goTitle->SetText(quest->name);
-  goDesc->SetText(quest->desc);
+  goTitle->SetText(QuestBoard::Title(*quest));
+  goDesc->SetText(QuestBoard::Tale(*quest));
 
   for (const auto& [id, amount] : QuestBoard::Reward(*quest)) {
     const ItemLook reward = ItemLook::Of(id);

@@ -25,7 +25,7 @@ void DialogQuestItem::Update() {
   if (!quest) return;
   background->color = quest->CanFinish() ? Palette::kGoodCard : Palette::kCard;
   background->edgeColor = quest->CanFinish() ? Palette::kGreen : Colors::kClear;
-  goName->SetText(quest->name);
+  goName->SetText(QuestBoard::Title(*quest));
   // A quest that ran out this frame stays on the board until the board rebinds its rows.
   goTime->SetText(Util::Time2String(std::max(0, Saturating::ToInt(quest->ExpireTime - GameData::main->time))));
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "economy/records.h"
 #include "tables/dict.h"
@@ -14,6 +15,11 @@ inline constexpr int kExtensionSeconds = 86400;
 
 // Still on the board and not past its time. A quest that has left the board can no longer be acted on.
 bool IsOpen(const std::shared_ptr<Quest>& quest);
+
+// A quest's title and tale in the player's language. A quest keeps them in the language of the moment it was drawn,
+// so they are found again among the texts they were drawn from; any other text is shown as it stands.
+std::string Title(const Quest& quest);
+std::string Tale(const Quest& quest);
 
 DictInt Need(const Quest& quest);
 DictInt Reward(const Quest& quest);
