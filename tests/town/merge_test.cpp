@@ -3,6 +3,7 @@
 #include "economy/storage.h"
 #include "playtest/screen.h"
 #include "shell/dialog.h"
+#include "shell/widgets/active_slider_controler.h"
 #include "tables/equipment_helper.h"
 #include "tables/ids.h"
 #include "tables/lang_helper.h"
@@ -147,6 +148,9 @@ TEST_F(MergeTest, EachAttemptTakesItsCopiesWhateverItGivesAndIsSaved) {
   int outcomes = 0;
   for (const std::string& sound : TakeSounds()) outcomes += sound == kEnhance || sound == kFailure;
   EXPECT_EQ(outcomes, 3);
+  // The bar reads as a finished run, and empties for the next pick.
+  const auto& bar = *Find("DialogMerge/goSlider").Get<ActiveSliderControler>();
+  EXPECT_EQ(bar.Value(), bar.max);
 
   // Finished: a new pick is needed before Merge acts again.
   GameData::dictEquipment[kSword] = 9;

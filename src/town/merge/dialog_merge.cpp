@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "shell/dialogs/dialog_select_number.h"
 #include "shell/theme/buttons.h"
+#include "shell/theme/palette.h"
 #include "shell/widgets/active_slider_controler.h"
 #include "shell/widgets/item_ctrl.h"
 #include "shell/widgets/item_look.h"
@@ -56,6 +57,8 @@ void DialogMerge::Choose(const std::string& eid, int copies, int rare, int count
   tempIdF = eid;
   tempIdT = GameHelper::GetNextQualityId(eid);
   mergeEnable = true;
+  goSlider->SetColor(Palette::kBlue);
+  goSlider->InitValue(0, 0, 1);
   goFrom->id = tempIdF;
   goFrom->num = tempMul;
   goTo->id = tempIdT;
@@ -100,6 +103,9 @@ Sequence DialogMerge::MergeAct() {
   cancelEnable = false;
   selectEnable = true;
   mergeEnable = false;
+  // A finished run reads as done, not as an attempt cut short.
+  goSlider->SetColor(Palette::kGreen);
+  goSlider->InitValue(1, 0, 1);
   co_await NextFrame();
 }
 

@@ -40,7 +40,10 @@ void DialogMerge::Build() {
                Body().OneLine().Tint(Palette::kGoodText).LINK(goTextSucc),
                Body().OneLine().Tint(Palette::kRed).LINK(goTextFail),
            }),
-      Make<ActiveSliderControler>().Height(kBarHeight).LINK(goSlider),
+      Make<ActiveSliderControler>()
+          .Height(kBarHeight)
+          .Set<ActiveSliderControler>([](ActiveSliderControler& bar) { bar.SetColor(Palette::kBlue); })
+          .LINK(goSlider),
   }));
   BuildingWindow(*this, goBuildingBaseBar,
                  {
