@@ -32,7 +32,7 @@ bool Reads(const LangData& texts, const std::string& text) {
   return text == texts.zhs || text == texts.zht || text == texts.en;
 }
 
-const LangData* Part(const char* start, int n) { return LangHelper::Find(fmt::format("{}{}", start, n)); }
+const LangData* Part(const char* key, int n) { return LangHelper::Find(fmt::format(fmt::runtime(key), n)); }
 
 auto Place(const std::shared_ptr<Quest>& quest) { return std::ranges::find(GameData::main->listQuests, quest); }
 
@@ -40,13 +40,13 @@ auto Place(const std::shared_ptr<Quest>& quest) { return std::ranges::find(GameD
 
 std::string Title(const Quest& quest) {
   const std::string& name = quest.name;
-  for (int a = 1; a <= kMostTextParts && Part("q_name_a", a); ++a) {
-    const LangData& first = *Part("q_name_a", a);
+  for (int a = 1; a <= kMostTextParts && Part("q_name_a{}", a); ++a) {
+    const LangData& first = *Part("q_name_a{}", a);
     for (const std::string* start : {&first.zhs, &first.zht, &first.en}) {
       if (start->empty() || !name.starts_with(*start)) continue;
       const std::string rest = name.substr(start->size());
-      for (int b = 1; b <= kMostTextParts && Part("q_name_b", b); ++b) {
-        const LangData& second = *Part("q_name_b", b);
+      for (int b = 1; b <= kMostTextParts && Part("q_name_b{}", b); ++b) {
+        const LangData& second = *Part("q_name_b{}", b);
         if (Reads(second, rest)) return LangHelper::GetString(first.id) + LangHelper::GetString(second.id);
       }
     }
@@ -55,8 +55,8 @@ std::string Title(const Quest& quest) {
 }
 
 std::string Tale(const Quest& quest) {
-  for (int n = 1; n <= kMostTextParts && Part("q_desc_", n); ++n) {
-    if (Reads(*Part("q_desc_", n), quest.desc)) return LangHelper::GetString(Part("q_desc_", n)->id);
+  for (int n = 1; n <= kMostTextParts && Part("q_desc_{}", n); ++n) {
+    if (Reads(*Part("q_desc_{}", n), quest.desc)) return LangHelper::GetString(Part("q_desc_{}", n)->id);
   }
   return quest.desc;
 }
