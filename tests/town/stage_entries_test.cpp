@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include "economy/buildings.h"
+#include "economy/game_data.h"
+#include "economy/stage_rules.h"
+#include "engine/ui/label.h"
+#include "playtest/screen.h"
+#include "tables/ids.h"
+#include "tables/lang_helper.h"
+#include "tables/util.h"
+#include "town/stages/stage_button.h"
+#include "town/stages/sweeps.h"
+#include "town/town_fixture.h"
+
+namespace {
+
+class StageEntriesTest : public TownTest {
+ protected:
+  void OpenStageList() {
+    GameData::GetBuildingData(Building::kShop)->level = 1;
+    Tap("ClickUI:stage");
+    ASSERT_EQ(TopDialog(), "DialogSelectStage");
+  }
+
+  static Object& Entry(int stageId) {
+    for (Object* entry : Screen::Named("DialogSelectStage/StageButton")) {
+      if (entry->Get<StageButton>()->stageId == stageId) return *entry;
+    }
+    throw Driver::Failure("no entry for stage " + std::to_string(stageId));
+  }
+
+  static std::vector<std::string> MenuOptions() {
+    std::vector<std::string> options;
+    for (Object* row : Screen::Named("DialogSelect/DialogSelectItem")) options.push_back(Screen::TextBelow(*row));
+    return options;
+  }
+};
+
+// The next stage is offered to fight, the one after is locked and blank, and a tap on it does nothing.
+TEST_F(StageEntriesTest, OnlyTheNextStageIsOpenInANewGame) {
+  StartTown();
+  OpenStageList();
+  EXPECT_THAT(Screen::TextBelow(Entry(0)), testing::HasSubstr(LangHelper::GetString("fight1")));
+  EXPECT_EQ(Screen::TextBelow(Entry(1)), "");
+  Tap(Entry(1));
+  EXPECT_EQ(TopDialog(), "DialogSelectStage");
+
+  Tap(Entry(0));
+  EXPECT_THAT(MenuOptions(), testing::ElementsAre(testing::HasSubstr(LangHelper::GetString("form_fight"))));
+}
+
+// A cleared stage shows its run's length, and offers a sweep only while a sweep slot is free.
+TEST_F(StageEntriesTest, AClearedStageOffersASweepWhileASlotIsFree) {
+  StartTown();
+  Game().stageDone = 9;
+  OpenStageList();
+  Tap("SelectBigStage:0");
+  EXPECT_THAT(Screen::TextBelow(Entry(5)), testing::HasSubstr(Util::Time2String(GameHelper::GetFarmTime(5))));
+  Tap(Entry(5));
+  EXPECT_EQ(MenuOptions().size(), 2u);
+  EXPECT_THAT(MenuOptions().at(1), testing::HasSubstr(LangHelper::GetString("quick")));
+  Tap("DialogSelect/Hide");
+
+  ASSERT_EQ(GameHelper::GetFarmTeamNumMax(), 2);
+  Sweeps::Start(3, 1);
+  Sweeps::Start(4, 1);
+  Tap(Entry(5));
+  EXPECT_THAT(MenuOptions(), testing::ElementsAre(testing::HasSubstr(LangHelper::GetString("form_farm"))));
+  Tap("DialogSelect/Hide");
+
+  // A running sweep takes no taps.
+  Tap(Entry(3));
+  EXPECT_EQ(TopDialog(), "DialogSelectStage");
+}
+
+}  // namespace
