@@ -1,5 +1,7 @@
 #include "combat/hero.h"
+#include "economy/buildings.h"
 #include "economy/game_data.h"
+#include "economy/stage_rules.h"
 #include "playtest/screen.h"
 #include "tables/ids.h"
 #include "tables/lang_helper.h"
@@ -60,6 +62,24 @@ TEST_F(RecruitingTest, StoppingBeforeTheFirstArrivalLeavesAnEmptyList) {
   EXPECT_TRUE(Candidates().empty());
   Tap("DialogFormTeam/Go");
   EXPECT_EQ(TopDialog(), "DialogFormTeam");
+}
+
+// The fee's button is grey without the money, and a tap on it says what is short.
+TEST_F(RecruitingTest, AFeeThatIsShortIsToldAndNothingIsPaid) {
+  StartLateTown();                                       // Stage 38 cleared.
+  GameData::GetBuildingData(Building::kInn)->level = 0;  // No income meanwhile.
+  Game().money = 0;
+  Tap("ClickUI:stage");
+  for (Object* entry : Screen::Named("DialogSelectStage/StageButton")) {
+    if (entry->Get<StageButton>()->stageId == 39) Tap(*entry);
+  }
+  TapText(LangHelper::GetString("form_fight"));
+  if (TopDialog() == "DialogGuide") Tap("DialogGuide/Hide");
+  ASSERT_GT(GameHelper::GetFormTeamCost(39, TeamType::kaihuang), 0);
+  Tap("DialogFormTeam/FormTeam");
+  EXPECT_TRUE(Shows(LangHelper::GetString("wd_not_enough_money")));
+  EXPECT_EQ(DialogFormTeam::main->state(), FormState::idle);
+  EXPECT_EQ(Game().money, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "economy/game_data.h"
 #include "economy/storage.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "shell/theme/buttons.h"
 #include "shell/widgets/active_slider_controler.h"
@@ -30,6 +31,8 @@ void DialogFormTeam::ShowState() {
     const int fee = Fee();
     goButtonFormTeamText->SetText(Util::FormatNumber(fee));
     goButtonFormTeam->SetEnabled(GameData::main->money >= fee);
+    // Grey when the fee is short, yet it answers a tap by saying so.
+    goButtonFormTeam->GetObject().Get<Button>()->interactable = true;
   }
   goTeamContainer->SetActive(choosing);
   goHeroContainer->Parent()->SetActive(!idle);
