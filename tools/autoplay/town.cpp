@@ -364,8 +364,15 @@ int Player::ForgeCurses(int mostLevel) {
       if (!GameData::dictCurseEquip.contains(eid)) continue;
       Say("unlocked " + eid);
     }
+    // The fee of a special stage stays in the purse.
+    const int reserve = GameHelper::GetFormTeamCost(StageId::kSpecial1, TeamType::kaihuang);
     for (int level = GameData::dictCurseEquip.at(eid)->enhanceLevel; level < mostLevel; ++level) {
-      if (!GameHelper::CanTakeRes(GameHelper::GetCurseEquipUpgradeRes(eid, level))) break;
+      const DictInt cost = GameHelper::GetCurseEquipUpgradeRes(eid, level);
+      const auto money = cost.find(Res::kMoney);
+      if (!GameHelper::CanTakeRes(cost) ||
+          GameData::main->money < (money == cost.end() ? 0 : money->second) + reserve) {
+        break;
+      }
       Touch("DialogCurseEquip/Upgrade");
       answerYes();
       WaitFor([this] { return game_.TopDialog() == "DialogSelect"; }, 30);
