@@ -21,7 +21,7 @@ void DialogMarket::Build() {
          Column({
              Stall("ui/ticket", "b_blackmarket", "ui_black_market_note",
                    MainButton("ui_visit").OnClick("OpenBlackMarket", [this] { OpenBlackMarket(); })),
-             Stall("ui/question", "ui_stranger", "ui_stranger_note",
+             Stall("ui/light", "ui_stranger", "ui_stranger_note",
                    GoodButton("ui_talk").OnClick("Caidan0", [&town] { town.Caidan0(); }))
                  .Link(town.goButtonCaidan, "goButtonCaidan"),
              Stall("ui/star", "ui_quick_start", "ui_quick_start_note",
