@@ -55,6 +55,11 @@ TEST_F(ViewsTest, AStrongBossesFiguresFitItsBlockOnSmallAndLargeFloors) {
     }
     const Rect foot = Find("EnemyValueUI/goHp").Parent()->Parent()->ScreenRect();
     EXPECT_LE(foot.w, block.w + 10);
+    // The figures keep off the upper middle of the picture, where its face is.
+    const Rect face{block.x + block.w * 0.2f, block.y + block.h * 0.5f, block.w * 0.6f, block.h * 0.22f};
+    for (const char* label : {"goAtk", "goHp", "goDefp", "goDefm", "goDefpImage", "goDefmImage"}) {
+      EXPECT_TRUE(Find(std::string("EnemyValueUI/") + label).ScreenRect().Intersection(face).IsEmpty()) << label;
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "expedition/views/enemy_value_ui.h"
 
 #include <tuple>
+#include <utility>
 
 #include "combat/monster.h"
 #include "expedition/views/buff_container.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr float kSide = 100 / 0.7f;
 constexpr float kIcon = 26;
 constexpr float kBadge = 34;
+// The buffs stand clear of the two lines at the foot.
+constexpr float kBuffsOverFoot = 72;
 constexpr char kAtkp[] = "ui/atkp";
 constexpr char kAtkm[] = "ui/atkm";
 
@@ -30,22 +33,26 @@ void EnemyValueUI::Build() {
   GetObject().SetSize({kSide, kSide});
   GetObject().EditStyle().anchor = Anchor::kCentre;
   Handle<Image> hpImage;
-  // Down the left: what it strikes with and what it withstands. The hit points stand at its foot.
-  Node values = Column({
-      Value(kAtkp, goAtkImage, "goAtkImage", goAtk, "goAtk"),
-      Plate(Row({Icon("ui/defp", kIcon).LINK(goDefpImage), Overhead().LINK(goDefp)})).LINK(goDefpPlate),
-      Plate(Row({Icon("ui/defm", kIcon).LINK(goDefmImage), Overhead().LINK(goDefm)})).LINK(goDefmPlate),
-  });
+  // What it strikes with stands at the top left, its rank at the top right; what it withstands and its hit points
+  // stand in two short lines at its foot, so that the middle of the picture stays clear.
+  Node defences = Plate(Row({
+                            Icon("ui/defp", kIcon).LINK(goDefpImage),
+                            Overhead().LINK(goDefp),
+                            Icon("ui/defm", kIcon).LINK(goDefmImage),
+                            Overhead().LINK(goDefm),
+                        }))
+                      .LINK(goDefPlate);
+  Node foot = Column({std::move(defences), Value("ui/hp", hpImage, "goHpImage", goHp, "goHp")});
   Node marks = Column({
       Icon("ui/crown", kBadge).LINK(goImageElite),
       Icon("ui/skull", kBadge).LINK(goImageBoss),
       Icon("ui/range", kBadge).LINK(goRange),
   });
   Compose(*this, Stack({
-                     values.Gap(2).Across(Align::start).At(Anchor::kTopLeft, {2, -2}),
+                     Value(kAtkp, goAtkImage, "goAtkImage", goAtk, "goAtk").At(Anchor::kTopLeft, {2, -2}),
                      marks.Gap(0).At(Anchor::kTopRight, {-2, -2}),
-                     Make<BuffContainer>().At(Anchor::kBottomRight, {-6, 40}).LINK(goBuffContainer),
-                     Value("ui/hp", hpImage, "goHpImage", goHp, "goHp").At(Anchor::kBottom, {0, -6}),
+                     Make<BuffContainer>().At(Anchor::kBottomRight, {-6, kBuffsOverFoot}).LINK(goBuffContainer),
+                     foot.Gap(2).Across(Align::centre).At(Anchor::kBottom, {0, -6}),
                  }));
 }
 
@@ -60,9 +67,9 @@ void EnemyValueUI::Update() {
   goAtk->SetActive(m);
   goHp->SetActive(m);
   goAtkImage->SetActive(m);
-  for (const auto& [plate, image, label, value] :
-       {std::tuple(goDefpPlate, goDefpImage, goDefp, defp), std::tuple(goDefmPlate, goDefmImage, goDefm, defm)}) {
-    plate->SetActive(value > 0);
+  goDefPlate->SetActive(defp > 0 || defm > 0);
+  for (const auto& [image, label, value] :
+       {std::tuple(goDefpImage, goDefp, defp), std::tuple(goDefmImage, goDefm, defm)}) {
     image->SetActive(value > 0);
     label->SetActive(value > 0);
     label->SetText(std::to_string(value));

@@ -33,6 +33,5 @@ class EnemyValueUI : public Widget {
   Handle<Object> goDefmImage;
   Handle<BuffContainer> goBuffContainer;
   Handle<Object> goRange;
-  Handle<Object> goDefpPlate;
-  Handle<Object> goDefmPlate;
+  Handle<Object> goDefPlate;
 };
