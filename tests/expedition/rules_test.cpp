@@ -1,4 +1,7 @@
 // The turn's rules on a floor laid out by hand: what a step costs, what a monster in sight does, what objects do.
+#include <algorithm>
+#include <string_view>
+
 #include "combat/word.h"
 #include "expedition/expedition_fixture.h"
 #include "tables/ids.h"
@@ -245,4 +248,49 @@ TEST_F(BareFloorTest, AChestInTheClearGivesItsLootAndSanity) {
   Battle().Interact(chest);
   EXPECT_FALSE(SceneTransfer::dictItemsTakeBack.empty());
   EXPECT_FLOAT_EQ(Party().san, 62);
+}
+
+namespace {
+
+int Played(const std::vector<std::string>& sounds, std::string_view sound) {
+  return static_cast<int>(
+      std::ranges::count_if(sounds, [&](const std::string& s) { return s.find(sound) != std::string::npos; }));
+}
+
+}  // namespace
+
+// With nothing to strike from afar, the party's half runs within the step. A ranged monster in sight, even far off,
+// holds the input for the 0.8 s of the enemy's strikes, and the party's half runs only after them: a stunned ranged
+// monster does not shoot, a stunned ambusher still strikes.
+TEST_F(BareFloorTest, TheEnemysStrikesComeBetweenTheMonstersHalfAndThePartysAndHoldTheInput) {
+  MapData::MapUnit& first = Other(0, true);
+  MapData::MapUnit& second = Other(1, true);
+  first.fogState = second.fogState = FogState::seen;
+  const float food = Party().food;
+  Battle().ClickMapUnit(first.x, first.y);
+  EXPECT_FLOAT_EQ(Party().food, food - kTurnFood);
+  EXPECT_EQ(Probe::LockCount(), 0);
+
+  Put(Other(4), kRanged);
+  Put(Other(5), kRanged)->AddBuff(Buff::Of(Word::kStun, 1, 5));
+  auto ambusher = std::make_shared<Monster>();
+  ambusher->monsterId = kMelee;
+  ambusher->level = 1;
+  ambusher->MakeFull();
+  ambusher->AddBuff(Buff::Of(Word::kStun, 1, 5));
+  Battle().listMonsterSneakAttack = {ambusher};
+  Step();
+  TakeSounds();
+  Battle().ClickMapUnit(second.x, second.y);
+  const std::vector<std::string> sounds = TakeSounds();
+  EXPECT_EQ(Played(sounds, "daojianpengzhuang"), 1);
+  EXPECT_EQ(Played(sounds, "touxi"), 1);
+  EXPECT_TRUE(Battle().listMonsterSneakAttack.empty());
+  EXPECT_EQ(Probe::LockCount(), 1);
+  StepSeconds(0.7f);
+  EXPECT_EQ(Probe::LockCount(), 1);
+  EXPECT_FLOAT_EQ(Party().food, food - kTurnFood);
+  StepSeconds(0.2f);
+  EXPECT_EQ(Probe::LockCount(), 0);
+  EXPECT_FLOAT_EQ(Party().food, food - 2 * kTurnFood);
 }
