@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kRepeats = 40;
+constexpr int kSaves = 200;  // A flush takes as long as the disk wants, so saves are timed many times.
 
 // A late game with a full storage, saved once. There is one driver at a time, so each benchmark makes its own.
 struct LateGame : BenchGame {
@@ -75,9 +76,9 @@ void CatchUpYear(benchmark::State& state) {
 }
 
 const bool registered = [] {
-  benchmark::RegisterBenchmark("save/late_game", Save)->Iterations(kRepeats)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("save/late_game", Save)->Iterations(kSaves)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("save/write_and_flush", WriteAndFlush)
-      ->Iterations(kRepeats)
+      ->Iterations(kSaves)
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("tables/reload_all", ReloadTables)->Iterations(kRepeats)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("clock/catch_up_a_year", CatchUpYear)

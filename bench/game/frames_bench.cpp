@@ -50,6 +50,7 @@ void MeasureShop(benchmark::State& state, const std::string& assets) {
   game.FillStorage();
   game.Tap("building:store");
   game.StepSeconds(3);
+  state.counters["held"] = static_cast<double>(GameData::dictEquipment.size());
   TimeFrames(state, ScrollAndRest(game, LargestList()));
 }
 
@@ -60,6 +61,7 @@ void MeasureStorage(benchmark::State& state, const std::string& assets) {
   game.Tap("ClickUI:storage");
   game.Tap("DialogStorage/ClickEquip");
   game.StepSeconds(3);
+  state.counters["held"] = static_cast<double>(GameData::dictEquipment.size());
   TimeFrames(state, ScrollAndRest(game, LargestList()));
 }
 
