@@ -18,12 +18,8 @@
 #include "game/bench_game.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "playtest/probe.h"
 #include "playtest/screen.h"
 #include "shell/widgets/hero_info_ctrl.h"
-#include "tables/lang_helper.h"
-#include "town/stages/stage_button.h"
-#include "town/team/dialog_form_team.h"
 
 namespace {
 
@@ -79,14 +75,7 @@ class Tour {
 void LeaveAnExpedition(BenchGame& game) {
   for (const char* seen : {"show_battle_guide", "low_hp_warning", "move_alert_with_monster"})
     GameData::SetFlag(seen, 1);
-  game.Tap("ClickUI:stage");
-  for (Object* entry : Screen::Named("DialogSelectStage/StageButton")) {
-    if (entry->Get<StageButton>()->stageId == GameData::main->stageDone + 1) game.Tap(*entry);
-  }
-  game.TapText(LangHelper::GetString("form_fight"));
-  if (game.TopDialog() == "DialogGuide") game.Tap("DialogGuide/Hide");
-  game.Tap("DialogFormTeam/FormTeam");
-  game.StepUntil([] { return DialogFormTeam::main->state() == DialogFormTeam::FormState::choosing; });
+  game.HireForNextStage();
   for (int picked = 0; picked < 4; ++picked) {
     const std::vector<Object*> cards = Screen::Where([](const Object& object) {
       const HeroInfoCtrl* card = object.Get<HeroInfoCtrl>();

@@ -4,13 +4,16 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include "economy/game_data.h"
 #include "economy/storage.h"
-#include "platform/resources.h"
+#include "playtest/screen.h"
 #include "tables/equipment_helper.h"
+#include "tables/lang_helper.h"
 #include "tables/res_helper.h"
 #include "tables/util.h"
+#include "town/stages/stage_button.h"
+#include "town/team/dialog_form_team.h"
 
 namespace {
 
@@ -131,6 +134,17 @@ void BenchGame::FillStorage() {
   for (const std::string& id : ResHelper::GetAllDictDataKeys()) {
     GameHelper::StoreRes(id, std::max(1, GameHelper::GetResMax(id)));
   }
+}
+
+void BenchGame::HireForNextStage() {
+  Tap("ClickUI:stage");
+  for (Object* entry : Screen::Named("DialogSelectStage/StageButton")) {
+    if (entry->Get<StageButton>()->stageId == GameData::main->stageDone + 1) Tap(*entry);
+  }
+  TapText(LangHelper::GetString("form_fight"));
+  if (TopDialog() == "DialogGuide") Tap("DialogGuide/Hide");
+  Tap("DialogFormTeam/FormTeam");
+  StepUntil([] { return DialogFormTeam::main->state() == DialogFormTeam::FormState::choosing; });
 }
 
 std::vector<BenchGame::Action> BenchGame::ScrollThrough(const Rect& list, int drags) {

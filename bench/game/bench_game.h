@@ -26,6 +26,9 @@ class BenchGame : public Driver {
   // Every item in every quality, and every material up to what storage holds.
   void FillStorage();
 
+  // Opens team forming for the first stage not cleared, and waits until the candidates have come.
+  void HireForNextStage();
+
   // Drags across a list: down, up and back, with rests, each action a frame.
   using Action = std::function<void()>;
   std::vector<Action> ScrollThrough(const Rect& list, int drags);

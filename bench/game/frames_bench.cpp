@@ -10,12 +10,8 @@
 #include "engine/ui/scroll_view.h"
 #include "game/bench_game.h"
 #include "platform/random.h"
-#include "playtest/probe.h"
 #include "playtest/screen.h"
 #include "tables/ids.h"
-#include "tables/lang_helper.h"
-#include "town/stages/stage_button.h"
-#include "town/team/dialog_form_team.h"
 
 namespace {
 
@@ -75,20 +71,9 @@ void TeamForming(benchmark::State& state) {
   BenchGame game("team");
   game.StartLateTown();
   game.FillStorage();
-  game.Tap("ClickUI:stage");
-  for (Object* entry : Screen::Named("DialogSelectStage/StageButton")) {
-    if (entry->Get<StageButton>()->stageId == GameData::main->stageDone + 1) game.Tap(*entry);
-  }
-  game.TapText(LangHelper::GetString("form_fight"));
-  if (game.TopDialog() == "DialogGuide") game.Tap("DialogGuide/Hide");
-  game.Tap("DialogFormTeam/FormTeam");
-  game.StepUntil([] { return DialogFormTeam::main->state() == DialogFormTeam::FormState::choosing; });
+  game.HireForNextStage();
   game.StepSeconds(2);
-  const std::vector<Object*> lists = Screen::Where([](const Object& object) {
-    const ScrollView* view = object.Get<ScrollView>();
-    return view && view->CanScroll();
-  });
-  TimeFrames(state, lists.empty() ? game.Idle(kFrames) : ScrollAndRest(game, LargestList()));
+  TimeFrames(state, ScrollAndRest(game, LargestList()));
 }
 
 // An endless floor of the largest size with every cell seen, panned about.
