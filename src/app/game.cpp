@@ -7,6 +7,7 @@
 #include "platform/typeface.h"
 #include "shell/online/video_card.h"
 #include "shell/opening/open_main.h"
+#include "shell/scene_controller.h"
 #include "tables/scene_names.h"
 #include "town/game_main.h"
 #include "town/test_scene.h"
@@ -29,6 +30,10 @@ void RegisterScenes() {
   Scene::Register(SceneName::kTown, GameMain::BuildScene);
   Scene::Register(SceneName::kExpedition, BattleMain::BuildScene);
   Scene::Register(SceneName::kTest, BuildTestScene);
+}
+
+void Quit() {
+  if (SceneController::live) SceneController::live->OnQuit();
 }
 
 }  // namespace Game

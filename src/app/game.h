@@ -14,4 +14,7 @@ std::optional<std::string> InstallationFault();
 // Makes every scene known to the engine, and installs the stand-in for the ad services.
 void RegisterScenes();
 
+// The window is closing: the live scene keeps what a restart should find.
+void Quit();
+
 }  // namespace Game

@@ -45,4 +45,5 @@ int main() {
   Game::RegisterScenes();
   Engine engine(SceneName::kOpening);
   RunMainLoop(engine, *window);
+  Game::Quit();
 }

@@ -79,6 +79,8 @@ class BattleMain : public SceneController,
   void FixCameraPosition();
   void CheckGuide();
   void DelayReleaseCtrl() override;
+  // Closing the window on a settled floor keeps the run as leaving does, so that the next start resumes it.
+  void OnQuit() override;
   void MakeEnemyFull();
 
   // --- Fog (battle_main_fog.cpp).

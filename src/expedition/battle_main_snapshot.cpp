@@ -6,8 +6,10 @@
 #include "economy/game_data.h"
 #include "engine/scene.h"
 #include "expedition/battle_main.h"
+#include "expedition/dialog_gameover.h"
 #include "platform/log.h"
 #include "shell/control_manager.h"
+#include "shell/dialog.h"
 #include "tables/lang_helper.h"
 #include "tables/scene_names.h"
 
@@ -19,6 +21,15 @@ void BattleMain::TempLeave() {
                               SaveBattleData();
                               Scene::Load(SceneName::kTown);
                             }));
+}
+
+void BattleMain::OnQuit() {
+  // Open dialogs hold one lock step each; any other step is a turn or an animation still playing out, and a snapshot
+  // would keep half of it. A party at the brink of death waits for its answer in the revival dialog.
+  const bool settled = !IsChangingFloor() && !HasOutcome() &&
+                       ControlManager::GetValue() == static_cast<int>(Dialog::Shown().size()) &&
+                       !(DialogGameover::main && DialogGameover::main->isShow);
+  if (settled) SaveBattleData();
 }
 
 void BattleMain::SaveBattleData() {

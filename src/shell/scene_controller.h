@@ -14,6 +14,9 @@ class SceneController : public Component {
   // land on the world behind it.
   virtual void DelayReleaseCtrl();
 
+  // The program is closing: keep what only the running scene holds.
+  virtual void OnQuit() {}
+
   // A rewarded video was found ready; else the seconds until the next time of asking.
   bool advReady = false;
   float timer = -1;

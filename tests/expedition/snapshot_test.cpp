@@ -1,3 +1,4 @@
+#include "app/game.h"
 #include "combat/battle_data.h"
 #include "expedition/expedition_fixture.h"
 #include "tables/ids.h"
@@ -73,6 +74,34 @@ TEST_F(SnapshotTest, LeavingAndRestartingResumesTheSameFloor) {
   // And it plays on to the win.
   ClearFloor();
   EXPECT_TRUE(Battle().bWin);
+}
+
+TEST_F(SnapshotTest, ClosingTheWindowOnASettledFloorKeepsTheRun) {
+  for (int step = 0; step < 3; ++step) TapCell(*NextCell());
+  DismissAlerts();
+  const std::string floor = FloorState(Floor());
+  const int hp = Party().hp;
+  Game::Quit();
+  EXPECT_TRUE(Game().inbattle);
+  Restart();
+  PassOpening();
+  Resume();
+  EXPECT_EQ(FloorState(Floor()), floor);
+  EXPECT_EQ(Party().hp, hp);
+}
+
+TEST_F(SnapshotTest, ClosingTheWindowWhileATurnPlaysOutKeepsNoHalfTurn) {
+  MapData::MapUnit* cell = NextCell();
+  for (int turn = 0; turn < 50 && cell && !cell->HasMonster(); ++turn) {
+    TapCell(*cell);
+    DismissAlerts();
+    cell = NextCell();
+  }
+  ASSERT_TRUE(cell && cell->HasMonster());
+  Tap(CellPath(*cell));
+  ASSERT_FALSE(ControlManager::controlable());
+  Game::Quit();
+  EXPECT_FALSE(Game().inbattle);
 }
 
 TEST_F(SnapshotTest, ASaveDuringAResumedRunKeepsTheSnapshotAsItWasTaken) {
