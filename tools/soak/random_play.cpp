@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <random>
 
 #include "combat/interaction.h"
@@ -10,6 +11,7 @@
 #include "economy/game_data.h"
 #include "engine/scene.h"
 #include "engine/ui/input_field.h"
+#include "options/game_option.h"
 #include "playtest/driver.h"
 #include "playtest/probe.h"
 #include "playtest/screen.h"
@@ -21,6 +23,12 @@
 #include "town/team/dialog_form_team.h"
 
 namespace {
+
+// The seed chooses the language, so that every language is played and a run can be met again.
+std::string LanguageOf(std::uint64_t seed) {
+  static constexpr const char* kLanguages[] = {Lang::kSimplified, Lang::kTraditional, Lang::kEnglish};
+  return kLanguages[seed % std::size(kLanguages)];
+}
 
 class Player {
  public:
@@ -40,8 +48,8 @@ class Player {
   }
 
   std::string Where() const {
-    return fmt::format("--from {} --seed {} --frames {} ({}, {})", NameOf(options_.from), options_.seed, game_.Frames(),
-                       Scene::ActiveName(), last_);
+    return fmt::format("--from {} --seed {} --frames {} ({} in {}, {})", NameOf(options_.from), options_.seed,
+                       game_.Frames(), Scene::ActiveName(), LanguageOf(options_.seed), last_);
   }
 
  private:
@@ -255,6 +263,15 @@ class Inspector {
   std::int64_t lockedSince_ = -1;
 };
 
+// As a player who switched language in the options panel would have the options file.
+void ChooseLanguage(const std::string& folder, const std::string& language) {
+  const std::string path = folder + "/" + GameOption::kFileName;
+  nlohmann::ordered_json options = nlohmann::ordered_json::parse(ReadFile(path).value_or("{}"), nullptr, false);
+  if (!options.is_object()) options = nlohmann::ordered_json::object();
+  options["lang"] = language;
+  WriteFile(path, options.dump());
+}
+
 // The opening, then the town; from the suspended expedition, back into it.
 void Begin(Driver& game, StartPoint from) {
   game.PassOpening();
@@ -270,6 +287,7 @@ RandomPlayResult RandomPlay(const RandomPlayOptions& options) {
   RandomPlayResult result;
   const ScratchFolder folder;
   if (!options.startFiles.empty()) CopyFiles(options.startFiles, folder.Path());
+  ChooseLanguage(folder.Path(), LanguageOf(options.seed));
   Watch::Start();
   const auto started = std::chrono::steady_clock::now();
 
