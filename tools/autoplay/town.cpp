@@ -95,6 +95,16 @@ bool Taken(const std::string& id) {
 
 }  // namespace
 
+namespace {
+
+// The fee of the next party: a main stage's until the campaign is done, then a special stage's.
+int NextFee() {
+  const int stage = GameData::main->stageDone;
+  return GameHelper::GetFormTeamCost(stage >= StageId::kLastMain ? StageId::kSpecial1 : stage + 1, TeamType::kaihuang);
+}
+
+}  // namespace
+
 double Player::ClockSeconds() const { return GameData::main->time - clockStart_; }
 
 void Player::EnterTown(bool takeTutorial) {
@@ -211,7 +221,7 @@ void Player::UpgradeIn(const std::string& tapId) {
     }
     const int cost = GameHelper::GetBuildingUpgradeCost(data->id, data->level);
     // The next party's fee stays in the purse.
-    const int reserve = GameHelper::GetFormTeamCost(GameData::main->stageDone + 1, TeamType::kaihuang);
+    const int reserve = NextFee();
     if (GameData::main->money < cost + reserve ||
         GameData::main->stageDone < GameHelper::GetBuildingUpgradeNeedStage(data->id, data->level)) {
       continue;
@@ -247,7 +257,7 @@ void Player::Invent() {
         for (const auto& id : offered) all += id + (GameHelper::CheckInvent(id) ? "+ " : "- ");
         Say("inventions on offer: " + all);
       }
-      const int reserve = GameHelper::GetFormTeamCost(GameData::main->stageDone + 1, TeamType::kaihuang);
+      const int reserve = NextFee();
       std::erase_if(offered, [reserve](const std::string& id) {
         return Taken(id) || !GameHelper::CheckInvent(id) ||
                GameData::main->money < GameHelper::GetInventCost(id) + reserve;
@@ -365,7 +375,7 @@ int Player::ForgeCurses(int mostLevel) {
       Say("unlocked " + eid);
     }
     // The fee of a special stage stays in the purse.
-    const int reserve = GameHelper::GetFormTeamCost(StageId::kSpecial1, TeamType::kaihuang);
+    const int reserve = NextFee();
     for (int level = GameData::dictCurseEquip.at(eid)->enhanceLevel; level < mostLevel; ++level) {
       const DictInt cost = GameHelper::GetCurseEquipUpgradeRes(eid, level);
       const auto money = cost.find(Res::kMoney);
