@@ -36,6 +36,18 @@ class SnapshotTest : public ExpeditionTest {
     Step();
   }
 
+  // Walks the floor until a monster is next in line, then taps it: the fight's turn is still playing out on return.
+  void StartAFight() {
+    MapData::MapUnit* cell = NextCell();
+    for (int turn = 0; turn < 50 && cell && !cell->HasMonster(); ++turn) {
+      TapCell(*cell);
+      DismissAlerts();
+      cell = NextCell();
+    }
+    ASSERT_TRUE(cell && cell->HasMonster());
+    Tap(CellPath(*cell));
+  }
+
   void Resume() {
     Tap("ContinueStage");
     Tap("DialogConfirm/ClickYes");
@@ -91,14 +103,7 @@ TEST_F(SnapshotTest, ClosingTheWindowOnASettledFloorKeepsTheRun) {
 }
 
 TEST_F(SnapshotTest, ClosingTheWindowWhileATurnPlaysOutKeepsNoHalfTurn) {
-  MapData::MapUnit* cell = NextCell();
-  for (int turn = 0; turn < 50 && cell && !cell->HasMonster(); ++turn) {
-    TapCell(*cell);
-    DismissAlerts();
-    cell = NextCell();
-  }
-  ASSERT_TRUE(cell && cell->HasMonster());
-  Tap(CellPath(*cell));
+  ASSERT_NO_FATAL_FAILURE(StartAFight());
   ASSERT_FALSE(ControlManager::controlable());
   Game::Quit();
   EXPECT_FALSE(Game().inbattle);
@@ -117,14 +122,7 @@ TEST_F(SnapshotTest, ASaveDuringAResumedRunKeepsTheSnapshotAsItWasTaken) {
 }
 
 TEST_F(SnapshotTest, NoLeavingWhileATurnPlaysOut) {
-  MapData::MapUnit* cell = NextCell();
-  for (int turn = 0; turn < 50 && cell && !cell->HasMonster(); ++turn) {
-    TapCell(*cell);
-    DismissAlerts();
-    cell = NextCell();
-  }
-  ASSERT_TRUE(cell && cell->HasMonster());
-  Tap(CellPath(*cell));
+  ASSERT_NO_FATAL_FAILURE(StartAFight());
   ASSERT_FALSE(ControlManager::controlable());
   Tap("TempLeave");
   Tap("ForceBackTown");
