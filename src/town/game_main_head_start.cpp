@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "economy/buildings.h"
+#include "economy/equipment_list.h"
 #include "economy/game_data.h"
 #include "economy/storage.h"
 #include "economy/work_lines.h"
@@ -23,6 +24,14 @@ int HeadStartLevel(const std::string& building) {
   if (building == Building::kTheatre) return 10;
   if (building == Building::kInn) return 36;
   return GameHelper::GetBuildingMaxLevel(building) / 2;
+}
+
+// What invention itself can reach. Legendary pieces come only as stage rewards and curse pieces only from the altar;
+// invented, the factories would make them and recruits would come wearing them.
+std::vector<std::string> InventableIds() {
+  std::vector<std::string> ids = EquipmentHelper::GetAllEquipmentId();
+  std::erase_if(ids, [](const std::string& id) { return EquipmentHelper::GetEquipmentData(id)->rare > Rarity::kEpic; });
+  return ids;
 }
 
 void Invent(const std::vector<std::string>& equipmentIds) {
@@ -61,7 +70,7 @@ void GameMain::SuperInit() {
   for (const auto& [id, building] : GameData::dictBuildingData) RaiseTo(building->level, HeadStartLevel(id));
   RaiseTo(game.stageDone, 38);
   RaiseTo(game.stageInfinite, 35);
-  Invent(EquipmentHelper::GetAllEquipmentId());
+  Invent(InventableIds());
   GameHelper::StoreRes(Res::kBlueprintFragment, 2000);
   GameData::CheckAll();
   for (const EquipmentHelper::StoreType store : EquipmentHelper::kStoreTypes) {

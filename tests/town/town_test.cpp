@@ -1,7 +1,10 @@
 #include "economy/buildings.h"
+#include "economy/equipment_list.h"
 #include "economy/storage.h"
+#include "economy/work_lines.h"
 #include "options/game_option.h"
 #include "shell/control_manager.h"
+#include "tables/equipment_helper.h"
 #include "tables/ids.h"
 #include "tables/lang_helper.h"
 #include "town/game_main.h"
@@ -42,6 +45,14 @@ TEST_F(TownTest, QuickStartAsksFirstAndNeverLowersAnything) {
   EXPECT_EQ(GameData::GetBuildingData(Building::kTheatre)->level, 10);
   EXPECT_EQ(Game().moneyAdv, 3500);
   EXPECT_EQ(Game().listProduceLinesArmor.at(0)->level, 8);
+
+  // Everything that can be invented is, and nothing beyond: no factory makes a legendary or a curse piece.
+  EXPECT_TRUE(GameHelper::GetAvailableInvent().empty());
+  for (const EquipmentHelper::StoreType store : EquipmentHelper::kStoreTypes) {
+    for (const std::string& id : GameHelper::GetAvailableProduce(store)) {
+      EXPECT_LE(EquipmentHelper::GetEquipmentData(id)->rare, Rarity::kEpic) << id;
+    }
+  }
 }
 
 TEST_F(TownTest, TheLamplightersGiftIsGivenOnce) {
