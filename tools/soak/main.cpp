@@ -115,6 +115,31 @@ void NoteDeath(const JobOutcome& outcome, const std::string& slice, Findings& fi
   std::fprintf(stderr, "--- %s (%s)\n%s\n", slice.c_str(), outcome.Describe().c_str(), outcome.errors.c_str());
 }
 
+// A slice's report is its figures on the first line and its faults after it.
+void TakeFindings(const JobOutcome& outcome, const std::string& slice, Findings& findings) {
+  NoteDeath(outcome, slice, findings);
+  Findings reported;
+  reported.Parse(outcome.report.substr(std::min(outcome.report.size(), outcome.report.find('\n') + 1)));
+  findings.Merge(reported);
+}
+
+// The child commands that share out a run of numbered cases, each with the command line that meets it again.
+struct Slices {
+  std::vector<std::vector<std::string>> commands;
+  std::vector<std::string> names;
+};
+
+Slices ShareOut(const std::string& mode, const Options& options, std::int64_t each, const std::string& startFiles) {
+  Slices slices;
+  for (std::int64_t first = options.first; first < options.first + options.count; first += each) {
+    const std::int64_t count = std::min(each, options.first + options.count - first);
+    slices.commands.push_back({mode, "--seed", std::to_string(options.seed), "--first", std::to_string(first),
+                               "--count", std::to_string(count), "--start-files", startFiles});
+    slices.names.push_back(fmt::format("soak {} --seed {} --first {} --count {}", mode, options.seed, first, count));
+  }
+  return slices;
+}
+
 std::vector<StartPoint> PointsOf(const std::string& from) {
   if (from == "all") return {std::begin(kStartPoints), std::end(kStartPoints)};
   if (const std::optional<StartPoint> point = ParseStartPoint(from)) return {*point};
@@ -182,7 +207,7 @@ int Play(const Options& options) {
   std::map<std::string, std::int64_t> framesInScene;
   std::set<std::string> dialogsSeen;
   for (std::size_t i = 0; i < outcomes.size(); ++i) {
-    NoteDeath(outcomes[i], names[i], findings);
+    TakeFindings(outcomes[i], names[i], findings);
     std::istringstream report(outcomes[i].report);
     std::int64_t f = 0, a = 0, r = 0;
     double s = 0;
@@ -197,9 +222,6 @@ int Play(const Options& options) {
       std::printf("%-58s %9lld frames in %6.0f s: %5.0f a second\n", names[i].c_str(), static_cast<long long>(f), s,
                   f / s);
     }
-    Findings slice;
-    slice.Parse(outcomes[i].report.substr(std::min(outcomes[i].report.size(), outcomes[i].report.find('\n') + 1)));
-    findings.Merge(slice);
   }
   std::printf(
       "played %lld frames (%lld actions, %lld restarts) in %.0f s with %d jobs: %.0f frames a second in "
@@ -246,15 +268,8 @@ int Saves(const Options& options) {
                   findings);
   }
 
-  std::vector<std::vector<std::string>> slices;
-  std::vector<std::string> names;
-  const std::int64_t each = (options.count + options.jobs * 4 - 1) / (options.jobs * 4);
-  for (std::int64_t first = options.first; first < options.first + options.count; first += each) {
-    const std::int64_t count = std::min(each, options.first + options.count - first);
-    slices.push_back({"saves", "--seed", std::to_string(options.seed), "--first", std::to_string(first), "--count",
-                      std::to_string(count), "--start-files", startFiles});
-    names.push_back(fmt::format("soak saves --seed {} --first {} --count {}", options.seed, first, count));
-  }
+  const auto [slices, names] =
+      ShareOut("saves", options, (options.count + options.jobs * 4 - 1) / (options.jobs * 4), startFiles);
   const auto started = std::chrono::steady_clock::now();
   const std::vector<JobOutcome> outcomes = RunJobs(slices, options.jobs);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -262,7 +277,7 @@ int Saves(const Options& options) {
   std::int64_t variants = 0, loaded = 0, setAside = 0;
   std::map<std::string, std::int64_t> byDamage;
   for (std::size_t i = 0; i < outcomes.size(); ++i) {
-    NoteDeath(outcomes[i], names[i], findings);
+    TakeFindings(outcomes[i], names[i], findings);
     std::istringstream report(outcomes[i].report);
     std::int64_t v = 0, l = 0, a = 0;
     double s = 0;
@@ -275,9 +290,6 @@ int Saves(const Options& options) {
           byDamage[Replace(entry.substr(0, equals), '_', ' ')] += std::stoll(entry.substr(equals + 1));
       }
     }
-    Findings slice;
-    slice.Parse(outcomes[i].report.substr(std::min(outcomes[i].report.size(), outcomes[i].report.find('\n') + 1)));
-    findings.Merge(slice);
   }
   for (const StartPoint point : kStartPoints) {
     const std::string save = startFiles + "/" + std::string(NameOf(point)) + "/" + GameData::kFileName;
@@ -307,28 +319,18 @@ int Kills(const Options& options) {
                   fmt::format("{} {} {} {:.3f}", result.kills, result.saves, result.halfWritten, result.seconds),
                   result.findings);
   }
-  std::vector<std::vector<std::string>> slices;
-  std::vector<std::string> names;
-  const std::int64_t each = (options.count + options.jobs - 1) / options.jobs;
-  for (std::int64_t first = options.first; first < options.first + options.count; first += each) {
-    const std::int64_t count = std::min(each, options.first + options.count - first);
-    slices.push_back({"kills", "--seed", std::to_string(options.seed), "--first", std::to_string(first), "--count",
-                      std::to_string(count), "--start-files", startFiles});
-    names.push_back(fmt::format("soak kills --seed {} --first {} --count {}", options.seed, first, count));
-  }
+  const auto [slices, names] =
+      ShareOut("kills", options, (options.count + options.jobs - 1) / options.jobs, startFiles);
   const auto started = std::chrono::steady_clock::now();
   const std::vector<JobOutcome> outcomes = RunJobs(slices, options.jobs);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   Findings findings;
   std::int64_t kills = 0, saves = 0, halfWritten = 0;
   for (std::size_t i = 0; i < outcomes.size(); ++i) {
-    NoteDeath(outcomes[i], names[i], findings);
+    TakeFindings(outcomes[i], names[i], findings);
     std::istringstream report(outcomes[i].report);
     std::int64_t k = 0, s = 0, h = 0;
     if (report >> k >> s >> h) kills += k, saves += s, halfWritten += h;
-    Findings slice;
-    slice.Parse(outcomes[i].report.substr(std::min(outcomes[i].report.size(), outcomes[i].report.find('\n') + 1)));
-    findings.Merge(slice);
   }
   std::printf(
       "%lld kills in %.0f s with %d jobs, after %lld finished saves; %lld left a half-written file; %lld "
