@@ -112,6 +112,7 @@ void GameData::FixSaveData() {
   SaveLimits::Apply();
   GameHelper::DropUnusableQuests();
   GameHelper::DropMajorsBeyondProgress();
+  GameHelper::DropUnreachableInventions();
   RestoreMissingBuildings();
   if (main->battleData.IsNull()) main->inbattle = false;
 }

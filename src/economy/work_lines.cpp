@@ -58,7 +58,7 @@ bool HoldsBlueprintsFor(const EquipmentData& item) {
 }
 
 bool IsInventable(const EquipmentData& item) {
-  return item.stage <= GameData::main->stageDone && item.rare <= Rarity::kEpic && !IsEquipmentInvented(item.id) &&
+  return item.stage <= GameData::main->stageDone && CanEverBeInvented(item) && !IsEquipmentInvented(item.id) &&
          std::ranges::all_of(item.listPreConditions, IsEquipmentInvented) && HoldsBlueprintsFor(item);
 }
 
@@ -161,6 +161,15 @@ void MakeEquipmentInventedStatus(const std::string& equipmentId) {
     return;
   }
   GameData::main->listEquipmentInvented.push_back(equipmentId);
+}
+
+bool CanEverBeInvented(const EquipmentData& item) { return item.rare <= Rarity::kEpic; }
+
+void DropUnreachableInventions() {
+  std::erase_if(GameData::main->listEquipmentInvented, [](const std::string& id) {
+    const EquipmentPtr item = GetEquipmentData(id);
+    return item && !CanEverBeInvented(*item);
+  });
 }
 
 int GetEquipmentProduceTime(const std::string& equipmentId) {

@@ -32,6 +32,14 @@ bool CheckInvent(const std::string& equipmentId);
 bool IsEquipmentInvented(const std::string& equipmentId);
 void MakeEquipmentInventedStatus(const std::string& equipmentId);
 
+// Invention reaches no further than epic pieces: legendary ones come only as stage rewards, curse ones only from the
+// altar. Invented, the factories would make them and recruits would come wearing them.
+bool CanEverBeInvented(const EquipmentHelper::EquipmentData& item);
+
+// Forgets the pieces that invention cannot reach, which an earlier quick start listed as invented. Ids that the
+// tables lack stay, as everywhere in a save.
+void DropUnreachableInventions();
+
 int GetEquipmentProduceTime(const std::string& equipmentId);
 int GetProduceTime(const std::string& equipmentId, int num);
 DictInt GetProduceRes(const std::string& equipmentId, int num);

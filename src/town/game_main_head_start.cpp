@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kHeadStartLineLevel = 8;
-constexpr int kBestSampleRarity = 4;
+constexpr int kBestSampleRarity = Rarity::kEpic;
 
 template <class T>
 void RaiseTo(T& value, std::type_identity_t<T> least) {
@@ -26,11 +26,11 @@ int HeadStartLevel(const std::string& building) {
   return GameHelper::GetBuildingMaxLevel(building) / 2;
 }
 
-// What invention itself can reach. Legendary pieces come only as stage rewards and curse pieces only from the altar;
-// invented, the factories would make them and recruits would come wearing them.
 std::vector<std::string> InventableIds() {
   std::vector<std::string> ids = EquipmentHelper::GetAllEquipmentId();
-  std::erase_if(ids, [](const std::string& id) { return EquipmentHelper::GetEquipmentData(id)->rare > Rarity::kEpic; });
+  std::erase_if(ids, [](const std::string& id) {
+    return !GameHelper::CanEverBeInvented(*EquipmentHelper::GetEquipmentData(id));
+  });
   return ids;
 }
 
