@@ -128,12 +128,6 @@ Vec2 Object::ScreenPosition() const {
   return parent_ ? parent_->ScreenPosition() + CentreInParent() * parent_->ScreenScale() : CentreInParent();
 }
 
-void Object::SetScreenPosition(Vec2 point) {
-  const Vec2 unit = parent_->ScreenScale();
-  if (unit.x == 0 || unit.y == 0) return;
-  position = (point - parent_->ScreenPosition()) * Vec2{1 / unit.x, 1 / unit.y} - layout_.centre;
-}
-
 Rect Object::ScreenRect() const { return Rect::Around(ScreenPosition(), Size() * ScreenScale()); }
 
 Rect Object::VisibleRect() const {

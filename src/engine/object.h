@@ -112,7 +112,6 @@ class Object : public Trackable {
   Vec2 Size() const { return layout_.size; }
   Vec2 CentreInParent() const { return layout_.centre + position; }
   Vec2 ScreenPosition() const;
-  void SetScreenPosition(Vec2 point);
   Rect ScreenRect() const;
   Rect VisibleRect() const;  // What the screen's edges and the scroll views above it leave of ScreenRect.
 

@@ -30,7 +30,6 @@ inline constexpr Color kBlack{0, 0, 0, 1};
 inline constexpr Color kRed{1, 0, 0, 1};
 inline constexpr Color kGreen{0, 1, 0, 1};
 inline constexpr Color kBlue{0, 0, 1, 1};
-inline constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
 inline constexpr Color kYellow{1, 235 / 255.0f, 4 / 255.0f, 1};
 inline constexpr Color kClear{0, 0, 0, 0};
 }  // namespace Colors

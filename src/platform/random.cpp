@@ -39,12 +39,6 @@ SeededSource looks(Entropy());
 
 constexpr std::uint64_t kLooksSalt = 0x9e3779b97f4a7c15;
 
-Vec2 InsideUnitCircleOf(Source& source) {
-  const float angle = source.Float(0, 2 * std::numbers::pi_v<float>);
-  const float radius = std::sqrt(source.Float(0, 1));
-  return {radius * std::cos(angle), radius * std::sin(angle)};
-}
-
 }  // namespace
 
 void Seed(std::uint64_t seed) {
@@ -59,11 +53,13 @@ int Int(int from, int to) { return from < to ? current->Int(from, to) : from; }
 
 float Float(float from, float to) { return current->Float(from, to); }
 
-Vec2 InsideUnitCircle() { return InsideUnitCircleOf(*current); }
-
 float LooksFloat(float from, float to) { return looks.Float(from, to); }
 
-Vec2 LooksInsideUnitCircle() { return InsideUnitCircleOf(looks); }
+Vec2 LooksInsideUnitCircle() {
+  const float angle = looks.Float(0, 2 * std::numbers::pi_v<float>);
+  const float radius = std::sqrt(looks.Float(0, 1));
+  return {radius * std::cos(angle), radius * std::sin(angle)};
+}
 
 std::string NewGuid() {
   const std::uint64_t high = guidBits();

@@ -26,8 +26,6 @@ int Int(int from, int to);
 // Includes both ends.
 float Float(float from, float to);
 
-Vec2 InsideUnitCircle();
-
 // Has a stream of its own, so that making an id never shifts the draws of the rules.
 std::string NewGuid();
 

@@ -7,7 +7,6 @@
 namespace platform {
 
 struct BuildSettings {
-  std::string version;
   std::string server;  // Empty: there is no server.
   std::string accessToken;
   std::string adGameId;

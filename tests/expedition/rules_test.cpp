@@ -35,8 +35,6 @@ class BareFloorTest : public ExpeditionTest {
     Party().MakeFull();
   }
 
-  MapData::MapUnit& Cell(int x, int y) const { return *Floor().mapData.GetMapUnit(x, y); }
-
   // Some cell other than the start, and not beside it unless `beside`.
   MapData::MapUnit& Other(int index, bool beside = false) const {
     int found = 0;

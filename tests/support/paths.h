@@ -1,7 +1,6 @@
-// Where the tests find the project and what was built from it.
+// Where the tests find what was built from the project.
 #pragma once
 
 #include <string>
 
-std::string SourceDir();
 std::string BuildDir();

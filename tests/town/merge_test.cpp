@@ -137,7 +137,7 @@ TEST_F(MergeTest, EachAttemptTakesItsCopiesWhateverItGivesAndIsSaved) {
 
   TakeSounds();
   Tap("Merge");
-  StepUntil([this] { return GameHelper::GetEquipmentNum(kSword) == 6; });
+  StepUntil([] { return GameHelper::GetEquipmentNum(kSword) == 6; });
   EXPECT_THAT(saves.Read(GameData::kFileName), HasSubstr(std::string(kSword) + ":6"));
   StepUntil([this] { return !Runs(); });
 

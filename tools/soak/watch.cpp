@@ -53,7 +53,7 @@ Recent recent;
 class Watchdog {
  public:
   Watchdog()
-      : thread_([this](std::stop_token stop) {
+      : thread_([](std::stop_token stop) {
           while (!stop.stop_requested()) {
             std::this_thread::sleep_for(std::chrono::seconds(1));
             if (recent.SinceProgress() > kHang) {
