@@ -1,5 +1,7 @@
 #include "shell/theme/buttons.h"
 
+#include <fmt/core.h>
+
 #include "engine/painter.h"
 #include "shell/theme/palette.h"
 #include "shell/theme/pieces.h"
@@ -87,4 +89,13 @@ Node CloseButton() {
 Node ButtonRow(Node::List buttons) {
   for (const Node& button : buttons) button.GetObject().EditStyle().grow = 1;
   return Row(buttons).Across(Align::stretch);
+}
+
+Node StepButtons(std::string_view operation, const std::function<void(int)>& step) {
+  const auto button = [&](int by) {
+    return QuietButton()
+        .Set<ButtonFace>([by](ButtonFace& face) { face.SetText(fmt::format("{:+}", by)); })
+        .OnClick(fmt::format("{}:{}", operation, by), [step, by] { step(by); });
+  };
+  return ButtonRow({button(-10), button(-1), button(1), button(10)});
 }

@@ -1,6 +1,7 @@
 // The buttons. Each is given its action with OnClick; link a Handle<ButtonFace> to change one later.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -56,3 +57,6 @@ Node CloseButton();
 
 // The buttons at the foot of a window: equally wide, the main action last.
 Node ButtonRow(Node::List buttons);
+
+// A row of buttons that change a number by −10, −1, +1 and +10. Each is named by `operation`, ":" and its step.
+Node StepButtons(std::string_view operation, const std::function<void(int)>& step);
