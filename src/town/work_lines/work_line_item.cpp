@@ -60,13 +60,11 @@ Color BarColor(const WorkLine& line) {
   return line.workLineType == Type::invent ? Palette::kViolet : Palette::kBlue;
 }
 
-void ClearLine(WorkLine& line) {
-  line.equitmentId.clear();
-  line.num = 0;
-  line.startTime = kIdleTime;
-  line.totalTime = 0;
+void StartJob(WorkLine& line, int seconds) {
+  line.startTime = GameData::main->time;
+  line.totalTime = seconds;
   line.reduceTime = 0;
-  line.bUpgrading = false;
+  SoundHelper::PlayAudio(Sound::kHammer);
 }
 
 void StopJob(WorkLine& line) {
@@ -74,6 +72,12 @@ void StopJob(WorkLine& line) {
   line.totalTime = 0;
   line.reduceTime = 0;
   line.bUpgrading = false;
+}
+
+void ClearLine(WorkLine& line) {
+  line.equitmentId.clear();
+  line.num = 0;
+  StopJob(line);
 }
 
 }  // namespace
@@ -277,19 +281,13 @@ void WorkLineItem::StartWorkLine() {
   if (status == kIdleSelectedProduce) {
     if (GameHelper::CheckProduce(line.equitmentId, line.num)) {
       GameHelper::TakeRes(GameHelper::GetProduceRes(line.equitmentId, line.num));
-      line.startTime = GameData::main->time;
-      line.totalTime = GameHelper::GetProduceTime(line.equitmentId, line.num);
-      line.reduceTime = 0;
-      SoundHelper::PlayAudio(Sound::kHammer);
+      StartJob(line, GameHelper::GetProduceTime(line.equitmentId, line.num));
     }
   } else if (status == kIdleSelectedInvent) {
     if (GameHelper::CheckInvent(line.equitmentId)) {
       GameHelper::TakeRes(GameHelper::GetInventRes(line.equitmentId));
       GameData::main->money -= GameHelper::GetInventCost(line.equitmentId);
-      line.startTime = GameData::main->time;
-      line.totalTime = GameHelper::GetInventTime(line.equitmentId);
-      line.reduceTime = 0;
-      SoundHelper::PlayAudio(Sound::kHammer);
+      StartJob(line, GameHelper::GetInventTime(line.equitmentId));
     }
   } else {
     Log::Error("error status:{}", status);
