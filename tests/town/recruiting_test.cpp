@@ -20,12 +20,7 @@ class RecruitingTest : public TownTest {
   void OpenFirstStage() {
     StartTown();
     GameData::GetBuildingData(Building::kShop)->level = 1;
-    Tap("ClickUI:stage");
-    for (Object* entry : Screen::Named("DialogSelectStage/StageButton")) {
-      if (entry->Get<StageButton>()->stageId == 0) Tap(*entry);
-    }
-    TapText(LangHelper::GetString("form_fight"));
-    if (TopDialog() == "DialogGuide") Tap("DialogGuide/Hide");
+    ChooseForStage(0, "form_fight");
     ASSERT_EQ(TopDialog(), "DialogFormTeam");
   }
 
@@ -69,12 +64,7 @@ TEST_F(RecruitingTest, AFeeThatIsShortIsToldAndNothingIsPaid) {
   StartLateTown();                                       // Stage 38 cleared.
   GameData::GetBuildingData(Building::kInn)->level = 0;  // No income meanwhile.
   Game().money = 0;
-  Tap("ClickUI:stage");
-  for (Object* entry : Screen::Named("DialogSelectStage/StageButton")) {
-    if (entry->Get<StageButton>()->stageId == 39) Tap(*entry);
-  }
-  TapText(LangHelper::GetString("form_fight"));
-  if (TopDialog() == "DialogGuide") Tap("DialogGuide/Hide");
+  ChooseForStage(39, "form_fight");
   ASSERT_GT(GameHelper::GetFormTeamCost(39, TeamType::kaihuang), 0);
   Tap("DialogFormTeam/FormTeam");
   EXPECT_TRUE(Shows(LangHelper::GetString("wd_not_enough_money")));

@@ -22,13 +22,6 @@ class StageEntriesTest : public TownTest {
     ASSERT_EQ(TopDialog(), "DialogSelectStage");
   }
 
-  static Object& Entry(int stageId) {
-    for (Object* entry : Screen::Named("DialogSelectStage/StageButton")) {
-      if (entry->Get<StageButton>()->stageId == stageId) return *entry;
-    }
-    throw Driver::Failure("no entry for stage " + std::to_string(stageId));
-  }
-
   static std::vector<std::string> MenuOptions() {
     std::vector<std::string> options;
     for (Object* row : Screen::Named("DialogSelect/DialogSelectItem")) options.push_back(Screen::TextBelow(*row));
@@ -40,12 +33,12 @@ class StageEntriesTest : public TownTest {
 TEST_F(StageEntriesTest, OnlyTheNextStageIsOpenInANewGame) {
   StartTown();
   OpenStageList();
-  EXPECT_THAT(Screen::TextBelow(Entry(0)), testing::HasSubstr(LangHelper::GetString("fight1")));
-  EXPECT_EQ(Screen::TextBelow(Entry(1)), "");
-  Tap(Entry(1));
+  EXPECT_THAT(Screen::TextBelow(StageEntry(0)), testing::HasSubstr(LangHelper::GetString("fight1")));
+  EXPECT_EQ(Screen::TextBelow(StageEntry(1)), "");
+  Tap(StageEntry(1));
   EXPECT_EQ(TopDialog(), "DialogSelectStage");
 
-  Tap(Entry(0));
+  Tap(StageEntry(0));
   EXPECT_THAT(MenuOptions(), testing::ElementsAre(testing::HasSubstr(LangHelper::GetString("form_fight"))));
 }
 
@@ -55,8 +48,8 @@ TEST_F(StageEntriesTest, AClearedStageOffersASweepWhileASlotIsFree) {
   Game().stageDone = 9;
   OpenStageList();
   Tap("SelectBigStage:0");
-  EXPECT_THAT(Screen::TextBelow(Entry(5)), testing::HasSubstr(Util::Time2String(GameHelper::GetFarmTime(5))));
-  Tap(Entry(5));
+  EXPECT_THAT(Screen::TextBelow(StageEntry(5)), testing::HasSubstr(Util::Time2String(GameHelper::GetFarmTime(5))));
+  Tap(StageEntry(5));
   EXPECT_EQ(MenuOptions().size(), 2u);
   EXPECT_THAT(MenuOptions().at(1), testing::HasSubstr(LangHelper::GetString("quick")));
   Tap("DialogSelect/Hide");
@@ -64,12 +57,12 @@ TEST_F(StageEntriesTest, AClearedStageOffersASweepWhileASlotIsFree) {
   ASSERT_EQ(GameHelper::GetFarmTeamNumMax(), 2);
   Sweeps::Start(3, 1);
   Sweeps::Start(4, 1);
-  Tap(Entry(5));
+  Tap(StageEntry(5));
   EXPECT_THAT(MenuOptions(), testing::ElementsAre(testing::HasSubstr(LangHelper::GetString("form_farm"))));
   Tap("DialogSelect/Hide");
 
   // A running sweep takes no taps.
-  Tap(Entry(3));
+  Tap(StageEntry(3));
   EXPECT_EQ(TopDialog(), "DialogSelectStage");
 }
 

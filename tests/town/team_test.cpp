@@ -33,21 +33,6 @@ class TeamTest : public TownTest {
     GameData::GetBuildingData(Building::kShop)->level = 1;
   }
 
-  Object& StageEntry(int stageId) {
-    for (Object* entry : Screen::Named("DialogSelectStage/StageButton")) {
-      if (entry->Get<StageButton>()->stageId == stageId) return *entry;
-    }
-    throw Driver::Failure("no entry for stage " + std::to_string(stageId));
-  }
-
-  // Opens the stage list and chooses an option of a stage's menu.
-  void ChooseForStage(int stageId, const std::string& optionKey) {
-    Tap("ClickUI:stage");
-    Tap(StageEntry(stageId));
-    TapText(LangHelper::GetString(optionKey));
-    if (TopDialog() == "DialogGuide") Tap("DialogGuide/Hide");
-  }
-
   void HireCandidates(int stageId) {
     ChooseForStage(stageId, "form_fight");
     Tap("DialogFormTeam/FormTeam");
