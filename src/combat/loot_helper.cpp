@@ -9,6 +9,7 @@
 #include "economy/chance.h"
 #include "economy/game_data.h"
 #include "economy/storage.h"
+#include "economy/work_lines.h"
 #include "platform/log.h"
 #include "tables/equipment_helper.h"
 #include "tables/ids.h"
@@ -31,12 +32,6 @@ Resources ResourcesOf(std::string_view resType, Accepts accepts) {
     if (auto res = ResHelper::GetResData(id); accepts(*res)) found.push_back(std::move(res));
   }
   return found;
-}
-
-bool IsKnownInTown(const std::string& blueprint) {
-  const std::vector<std::string>& invented = GameData::main->listEquipmentInvented;
-  return GameHelper::CanTakeRes(blueprint, 1) ||
-         std::ranges::find(invented, Res::EquipmentOfBlueprint(blueprint)) != invented.end();
 }
 
 // The darker it is, the likelier a find is doubled.
@@ -69,7 +64,8 @@ void RollBoxItem(int stage, int boxRare, DictInt& loot) {
   const auto res = Chance::Pick(candidates);
   std::string id = res->id;
   int count = 1;
-  if (wantsBlueprint && (loot.contains(id) || SceneTransfer::dictItemsTakeBack.contains(id) || IsKnownInTown(id))) {
+  if (wantsBlueprint &&
+      (loot.contains(id) || SceneTransfer::dictItemsTakeBack.contains(id) || GameHelper::KnowsBlueprint(id))) {
     id = Res::kBlueprintFragment;
     count = std::max(1, res->rare - 1);
   }
@@ -155,7 +151,7 @@ DictInt BlueprintChest(int rare) {
   DictInt loot;
   for (int pick = 0; pick < kChestPicks && rare >= 1; ++pick) {
     const auto res = PickByRarity(candidates, rare);
-    ++loot[res && !IsKnownInTown(res->id) ? res->id : Res::kBlueprintFragment];
+    ++loot[res && !GameHelper::KnowsBlueprint(res->id) ? res->id : Res::kBlueprintFragment];
   }
   return loot;
 }

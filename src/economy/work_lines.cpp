@@ -10,6 +10,7 @@
 #include "economy/quests.h"
 #include "economy/storage.h"
 #include "platform/log.h"
+#include "tables/ids.h"
 #include "tables/numbers.h"
 #include "tables/res_helper.h"
 #include "tables/util.h"
@@ -153,6 +154,10 @@ bool CheckInvent(const std::string& equipmentId) {
 bool IsEquipmentInvented(const std::string& equipmentId) {
   const auto& invented = GameData::main->listEquipmentInvented;
   return std::ranges::find(invented, equipmentId) != invented.end();
+}
+
+bool KnowsBlueprint(const std::string& blueprint) {
+  return CanTakeRes(blueprint, 1) || IsEquipmentInvented(Res::EquipmentOfBlueprint(blueprint));
 }
 
 void MakeEquipmentInventedStatus(const std::string& equipmentId) {

@@ -30,6 +30,8 @@ int GetInventCost(const std::string& equipmentId);
 const DictInt& GetInventRes(const std::string& equipmentId);  // Good until the tables are loaded again.
 bool CheckInvent(const std::string& equipmentId);
 bool IsEquipmentInvented(const std::string& equipmentId);
+// Whether the player holds the blueprint or has invented its item: another copy is worth only a fragment.
+bool KnowsBlueprint(const std::string& blueprint);
 void MakeEquipmentInventedStatus(const std::string& equipmentId);
 
 // Invention reaches no further than epic pieces: legendary ones come only as stage rewards, curse ones only from the

@@ -9,6 +9,7 @@
 #include "economy/game_data.h"
 #include "economy/stage_rules.h"
 #include "economy/storage.h"
+#include "economy/work_lines.h"
 #include "platform/log.h"
 #include "tables/ids.h"
 #include "tables/res_helper.h"
@@ -72,9 +73,7 @@ void KeepOneBlueprintEach(DictInt& loot) {
   for (auto entry = loot.begin(); entry != loot.end(); ++entry) {
     if (!Res::IsBlueprint(entry->first)) continue;
     int copies = entry->second;
-    const std::string item = Res::EquipmentOfBlueprint(entry->first);
-    const auto& invented = GameData::main->listEquipmentInvented;
-    if (GameHelper::CanTakeRes(entry->first, 1) || std::ranges::find(invented, item) != invented.end()) {
+    if (GameHelper::KnowsBlueprint(entry->first)) {
       entry.value() = 0;
     } else {
       entry.value() = 1;
