@@ -140,23 +140,19 @@ void DialogShop::Start() {
 }
 
 void DialogShop::ShowSell() {
-  buttonSell->SetKind(ButtonKind::main);
-  buttonBuy->SetKind(ButtonKind::quiet);
-  goPageSell->SetActive(true);
-  goPageBuy->SetActive(false);
-  bSell = true;
   selectType = EquipmentHelper::GetStoreTypeName(StoreType::weapon);
-  buttonFilter->GetObject().SetActive(true);
-  SetUI();
+  ShowPage(true);
 }
 
-void DialogShop::ShowBuy() {
-  buttonBuy->SetKind(ButtonKind::main);
-  buttonSell->SetKind(ButtonKind::quiet);
-  goPageBuy->SetActive(true);
-  goPageSell->SetActive(false);
-  bSell = false;
-  buttonFilter->GetObject().SetActive(false);
+void DialogShop::ShowBuy() { ShowPage(false); }
+
+void DialogShop::ShowPage(bool sell) {
+  buttonSell->SetKind(sell ? ButtonKind::main : ButtonKind::quiet);
+  buttonBuy->SetKind(sell ? ButtonKind::quiet : ButtonKind::main);
+  goPageSell->SetActive(sell);
+  goPageBuy->SetActive(!sell);
+  bSell = sell;
+  buttonFilter->GetObject().SetActive(sell);
   SetUI();
 }
 
@@ -375,7 +371,7 @@ void DialogShop::TakeBack(const std::shared_ptr<ItemInShopInfo>& rack) {
 
 void DialogShop::AskBuy(const std::shared_ptr<ItemInShopInfo>& tapped) {
   const std::weak_ptr<ItemInShopInfo> line = tapped;
-  DialogSelectNumber::main->Show(1, tapped->num, Weak([this, line](int n) {
+  DialogSelectNumber::main->Show(1, tapped->num, Weak([line](int n) {
                                    // The hourly renewal may have replaced the line since the tap.
                                    const Rack bought = Find(GameData::main->listShopBuy, line);
                                    if (!bought) return;

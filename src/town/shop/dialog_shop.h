@@ -46,6 +46,7 @@ class DialogShop : public DialogOf<DialogShop>,
   // What one shelf's tiles show, by place; a tap acts on that record, wherever the list has moved it since.
   using Shown = std::vector<std::weak_ptr<ItemInShopInfo>>;
 
+  void ShowPage(bool sell);
   void Refresh();
   bool FitShelves();
   void FillRacks();
