@@ -2,36 +2,73 @@
 
 #include <curl/curl.h>
 
+#include "platform/shared_library.h"
+
 namespace Http {
 namespace {
 
 constexpr long kFirstErrorStatus = 400;
 
+// libcurl brings some thirty libraries of TLS, compression and directory services with it. Only the notice and the
+// cloud save need it, so it is loaded with the first request and not at every start.
+struct Curl {
+  explicit Curl(std::string name) : library(std::move(name)) {}
+
+  SharedLibrary library;
+  decltype(&curl_easy_init) easyInit = library.Find<decltype(curl_easy_init)>("curl_easy_init");
+  decltype(&curl_easy_setopt) easySetopt = library.Find<decltype(curl_easy_setopt)>("curl_easy_setopt");
+  decltype(&curl_easy_getinfo) easyGetinfo = library.Find<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
+  decltype(&curl_easy_strerror) easyStrerror = library.Find<decltype(curl_easy_strerror)>("curl_easy_strerror");
+  decltype(&curl_easy_cleanup) easyCleanup = library.Find<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
+  decltype(&curl_multi_init) multiInit = library.Find<decltype(curl_multi_init)>("curl_multi_init");
+  decltype(&curl_multi_add_handle) multiAddHandle =
+      library.Find<decltype(curl_multi_add_handle)>("curl_multi_add_handle");
+  decltype(&curl_multi_perform) multiPerform = library.Find<decltype(curl_multi_perform)>("curl_multi_perform");
+  decltype(&curl_multi_info_read) multiInfoRead = library.Find<decltype(curl_multi_info_read)>("curl_multi_info_read");
+  decltype(&curl_multi_strerror) multiStrerror = library.Find<decltype(curl_multi_strerror)>("curl_multi_strerror");
+  decltype(&curl_multi_remove_handle) multiRemoveHandle =
+      library.Find<decltype(curl_multi_remove_handle)>("curl_multi_remove_handle");
+  decltype(&curl_multi_cleanup) multiCleanup = library.Find<decltype(curl_multi_cleanup)>("curl_multi_cleanup");
+  decltype(&curl_slist_append) slistAppend = library.Find<decltype(curl_slist_append)>("curl_slist_append");
+  decltype(&curl_slist_free_all) slistFreeAll = library.Find<decltype(curl_slist_free_all)>("curl_slist_free_all");
+};
+
 Response NetworkError(std::string error) { return {.isNetworkError = true, .error = std::move(error)}; }
+
+// What a request gets when libcurl cannot be loaded.
+class FailedTransfer : public Transfer {
+ public:
+  explicit FailedTransfer(std::string error) : response_(NetworkError(std::move(error))) {}
+  std::optional<Response> Poll() override { return response_; }
+
+ private:
+  Response response_;
+};
 
 class CurlTransfer : public Transfer {
  public:
-  explicit CurlTransfer(Request request) : request_(std::move(request)) {
+  CurlTransfer(std::shared_ptr<const Curl> curl, Request request)
+      : curl_(*curl), keep_(std::move(curl)), request_(std::move(request)) {
     Configure();
-    if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) response_ = NetworkError("the request could not start");
+    if (curl_.multiAddHandle(multi_, easy_) != CURLM_OK) response_ = NetworkError("the request could not start");
   }
 
   CurlTransfer(const CurlTransfer&) = delete;
   CurlTransfer& operator=(const CurlTransfer&) = delete;
 
   ~CurlTransfer() override {
-    curl_multi_remove_handle(multi_, easy_);
-    curl_easy_cleanup(easy_);
-    curl_multi_cleanup(multi_);
-    curl_slist_free_all(headers_);
+    curl_.multiRemoveHandle(multi_, easy_);
+    curl_.easyCleanup(easy_);
+    curl_.multiCleanup(multi_);
+    curl_.slistFreeAll(headers_);
   }
 
   std::optional<Response> Poll() override {
     if (response_) return response_;
     int count = 0;
-    if (const CURLMcode code = curl_multi_perform(multi_, &count); code != CURLM_OK) {
-      response_ = NetworkError(curl_multi_strerror(code));
-    } else if (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+    if (const CURLMcode code = curl_.multiPerform(multi_, &count); code != CURLM_OK) {
+      response_ = NetworkError(curl_.multiStrerror(code));
+    } else if (const CURLMsg* message = curl_.multiInfoRead(multi_, &count)) {
       response_ = Finish(message->data.result);
     }
     return response_;
@@ -39,27 +76,28 @@ class CurlTransfer : public Transfer {
 
  private:
   void Configure() {
-    curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
-    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+    const auto set = [this](CURLoption option, auto value) { curl_.easySetopt(easy_, option, value); };
+    set(CURLOPT_URL, request_.url.c_str());
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
     // Already curl's defaults; a save and its password's digest go only to the server that the certificate names.
-    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeLimit * 1000));
-    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeLimit * 1000));
+    set(CURLOPT_NOSIGNAL, 1L);
     // Or abandoning a request would wait for its name look-up to end.
-    curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Receive);
-    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+    set(CURLOPT_QUICK_EXIT, 1L);
+    set(CURLOPT_WRITEFUNCTION, &Receive);
+    set(CURLOPT_WRITEDATA, this);
     if (request_.body) {
-      curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body->size()));
-      curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body->data());
+      set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body->size()));
+      set(CURLOPT_POSTFIELDS, request_.body->data());
     }
     // To curl, "name:" removes a header and "name;" sends an empty one.
-    headers_ = curl_slist_append(headers_, "Expect:");
+    headers_ = curl_.slistAppend(headers_, "Expect:");
     for (const auto& [name, value] : request_.headers) {
-      headers_ = curl_slist_append(headers_, (value.empty() ? name + ";" : name + ": " + value).c_str());
+      headers_ = curl_.slistAppend(headers_, (value.empty() ? name + ";" : name + ": " + value).c_str());
     }
-    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+    set(CURLOPT_HTTPHEADER, headers_);
   }
 
   static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
@@ -71,9 +109,9 @@ class CurlTransfer : public Transfer {
 
   Response Finish(CURLcode code) {
     if (code == CURLE_WRITE_ERROR) return NetworkError("the answer is too long");
-    if (code != CURLE_OK) return NetworkError(curl_easy_strerror(code));
+    if (code != CURLE_OK) return NetworkError(curl_.easyStrerror(code));
     long status = 0;
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    curl_.easyGetinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     const bool isError = status >= kFirstErrorStatus;
     return {.isHttpError = isError,
             .status = static_cast<int>(status),
@@ -81,9 +119,11 @@ class CurlTransfer : public Transfer {
             .error = isError ? "status " + std::to_string(status) : ""};
   }
 
+  const Curl& curl_;
+  const std::shared_ptr<const Curl> keep_;
   const Request request_;
-  CURL* easy_ = curl_easy_init();
-  CURLM* multi_ = curl_multi_init();
+  CURL* easy_ = curl_.easyInit();
+  CURLM* multi_ = curl_.multiInit();
   curl_slist* headers_ = nullptr;
   std::string answer_;
   std::optional<Response> response_;
@@ -91,13 +131,23 @@ class CurlTransfer : public Transfer {
 
 class CurlClient : public Client {
  public:
+  explicit CurlClient(std::string library) : library_(std::move(library)) {}
+
   std::unique_ptr<Transfer> Start(Request request) override {
-    return std::make_unique<CurlTransfer>(std::move(request));
+    if (!curl_) curl_ = std::make_shared<const Curl>(library_);
+    if (const std::string& error = curl_->library.Error(); !error.empty()) {
+      return std::make_unique<FailedTransfer>("the network library cannot be loaded: " + error);
+    }
+    return std::make_unique<CurlTransfer>(curl_, std::move(request));
   }
+
+ private:
+  std::string library_;
+  std::shared_ptr<const Curl> curl_;  // Transfers share it, so that one may outlive its client.
 };
 
 }  // namespace
 
-std::shared_ptr<Client> NewCurlClient() { return std::make_shared<CurlClient>(); }
+std::shared_ptr<Client> NewCurlClient(std::string library) { return std::make_shared<CurlClient>(std::move(library)); }
 
 }  // namespace Http

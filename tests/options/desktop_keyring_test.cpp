@@ -75,17 +75,21 @@ TEST(DesktopKeyring, ThePasswordOutlastsTheRunAndIsInNoFile) {
   }
 }
 
-TEST(DesktopKeyring, WithNoStoreThePasswordIsHeldInMemoryWithOneLogLine) {
+TEST(DesktopKeyring, WithNoStoreOrNoLibraryThePasswordIsHeldInMemoryWithOneLogLine) {
   setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/no/such/bus", 1);
-  const LogCapture log;
-  auto keyring = NewDesktopKeyring();
-  keyring->WritePassword("first");
-  EXPECT_TRUE(Eventually([&] { return keyring->ReadPassword() == "first" && !log.lines.empty(); }));
-  keyring->WritePassword(kPassword);
-  EXPECT_EQ(keyring->ReadPassword(), kPassword);
-  keyring.reset();
-  EXPECT_EQ(log.lines.size(), 1);
-  EXPECT_EQ(log.Count("first"), 0);
+  for (const char* library : {"libsecret-1.so.0", "libsecret-missing.so.0"}) {
+    SCOPED_TRACE(library);
+    const LogCapture log;
+    auto keyring = NewDesktopKeyring(library);
+    keyring->WritePassword("first");
+    EXPECT_TRUE(Eventually([&] { return keyring->ReadPassword() == "first" && !log.lines.empty(); }));
+    keyring->WritePassword(kPassword);
+    EXPECT_EQ(keyring->ReadPassword(), kPassword);
+    keyring.reset();
+    EXPECT_EQ(log.lines.size(), 1);
+    EXPECT_EQ(log.Count("first"), 0);
+    EXPECT_EQ(log.Count("libsecret-missing.so.0"), library == std::string_view("libsecret-missing.so.0"));
+  }
 }
 
 TEST(DesktopKeyring, AStoreThatNeverAnswersStallsNothing) {

@@ -56,6 +56,15 @@ TEST_F(HttpTest, TellsAnErrorStatusFromANetworkError) {
   }
 }
 
+TEST(Http, WithoutItsLibraryEveryRequestFailsAsANetworkErrorThatSaysWhy) {
+  const std::shared_ptr<Http::Client> client = Http::NewCurlClient("libcurl-missing.so.4");
+  for (int request = 0; request < 2; ++request) {
+    const Http::Response response = Finish(*client->Start({"http://127.0.0.1:1/notice"}));
+    EXPECT_TRUE(response.isNetworkError && !response.isHttpError);
+    EXPECT_NE(response.error.find("libcurl-missing.so.4"), std::string::npos) << response.error;
+  }
+}
+
 TEST_F(HttpTest, AnHttpsServerIsSpokenToButNotTrustedUnlessItsCertificateIsVerified) {
   LoopbackServer stranger({}, LoopbackServer::Security::selfSigned);
   const Http::Response response = Exchange({stranger.Url() + "/save/a/B", "secret", {{"pd", "token"}}});
