@@ -1,12 +1,10 @@
 #include "platform/bitmap.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "platform/sdl_handles.h"
+#include "platform/png.h"
 
 namespace {
 
@@ -69,13 +67,12 @@ Bitmap::Pixel Blend(const std::vector<Sum>& row, const std::vector<Tap>& taps, B
 
 }  // namespace
 
-Bitmap Bitmap::Decode(std::string_view png) {
-  SurfaceHandle image(IMG_LoadTyped_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1, "PNG"));
-  if (image && image->format->palette) image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_BGRA32, 0));
-  if (!image) return {};
-  Bitmap bitmap{image->w, image->h, std::vector<Pixel>(static_cast<std::size_t>(image->w) * image->h)};
-  SDL_ConvertPixels(image->w, image->h, image->format->format, image->pixels, image->pitch, SDL_PIXELFORMAT_BGRA32,
-                    bitmap.pixels.data(), bitmap.Pitch());
+Bitmap Bitmap::Decode(std::string_view png) { return Decode(PngReader::FromBytes(png)); }
+
+Bitmap Bitmap::Decode(PngReader&& png) {
+  if (!png) return {};
+  Bitmap bitmap{png.Width(), png.Height(), std::vector<Pixel>(static_cast<std::size_t>(png.Width()) * png.Height())};
+  if (!png.Read(bitmap.pixels.data(), bitmap.Pitch())) return {};
   return bitmap;
 }
 
@@ -115,6 +112,8 @@ Bitmap Bitmap::Resized(int newWidth, int newHeight, int border, int newBorder) c
   return result;
 }
 
-bool Bitmap::IsOpaque() const {
+bool Bitmap::IsOpaque() const { return AreOpaque(pixels); }
+
+bool Bitmap::AreOpaque(std::span<const Pixel> pixels) {
   return std::all_of(pixels.begin(), pixels.end(), [](Pixel pixel) { return pixel.a == 255; });
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+class PngReader;
+
 struct Bitmap {
   // In the byte order of SDL_PIXELFORMAT_BGRA32; alpha is not premultiplied.
   struct Pixel {
@@ -19,6 +21,7 @@ struct Bitmap {
 
   // Empty when the PNG is damaged.
   static Bitmap Decode(std::string_view png);
+  static Bitmap Decode(PngReader&& png);
 
   // White, and as opaque as `coverage` says.
   static Bitmap White(int width, int height, std::span<const std::uint8_t> coverage);
@@ -30,6 +33,7 @@ struct Bitmap {
   Bitmap Resized(int newWidth, int newHeight, int border = 0, int newBorder = 0) const;
 
   bool IsOpaque() const;
+  static bool AreOpaque(std::span<const Pixel> pixels);
   int Pitch() const { return width * static_cast<int>(sizeof(Pixel)); }
   std::size_t Bytes() const { return pixels.size() * sizeof(Pixel); }
 };

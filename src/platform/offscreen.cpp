@@ -1,7 +1,8 @@
 #include "platform/offscreen.h"
 
-#include <SDL_image.h>
+#include <vector>
 
+#include "platform/png.h"
 #include "platform/renderer.h"
 
 struct Offscreen::Target {
@@ -31,5 +32,11 @@ std::uint32_t Offscreen::PixelAt(int x, int y) const {
 }
 
 bool Offscreen::SavePng(const std::string& file) const {
-  return IMG_SavePNG(target_->surface.get(), file.c_str()) == 0;
+  const SDL_Surface& surface = *target_->surface;
+  constexpr int kBytesPerPixel = 3;
+  const int pitch = surface.w * kBytesPerPixel;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(pitch) * surface.h);
+  SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch, SDL_PIXELFORMAT_RGB24,
+                    pixels.data(), pitch);
+  return WritePng(file, surface.w, surface.h, pixels.data(), pitch);
 }

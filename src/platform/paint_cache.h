@@ -27,6 +27,12 @@ class PaintCache {
 
   // What was used since the last call stays. Of the rest, the most recently used stay as far as they fit the budget.
   void Trim(std::size_t budget) {
+    Shed(budget);
+    ++round_;
+  }
+
+  // The same, without ending the round: what a Get returned before stays good unless it was idle.
+  void Shed(std::size_t budget) {
     std::vector<typename Entries::iterator> idle;
     std::size_t bytes = 0;
     for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
@@ -34,7 +40,6 @@ class PaintCache {
       idle.push_back(entry);
       bytes += Cost(entry->second);
     }
-    ++round_;
     if (bytes <= budget) return;
     std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastUse > b->second.lastUse; });
     for (; bytes > budget; idle.pop_back()) {

@@ -4,6 +4,7 @@
 
 #include "platform/changed_regions.h"
 #include "platform/log.h"
+#include "platform/png.h"
 #include "platform/resources.h"
 #include "platform/typeface.h"
 
@@ -28,9 +29,15 @@ bool IsSoftware(SDL_Renderer& sdl) {
 
 Uint8 Channel(float share) { return static_cast<Uint8>(std::clamp(Viewport::Snap(share * 255), 0, 255)); }
 
+void ReportDamaged(const Sprite& sprite) { Log::Error("The picture {} is damaged", sprite.path); }
+
+PngReader ReaderOf(const Sprite& sprite) {
+  return sprite.file.empty() ? PngReader::FromBytes(sprite.png) : PngReader::FromFile(sprite.file);
+}
+
 Bitmap Decode(const Sprite& sprite) {
-  Bitmap bitmap = Bitmap::Decode(Resources::PngOf(sprite));
-  if (bitmap.pixels.empty()) Log::Error("The picture {} is damaged", sprite.path);
+  Bitmap bitmap = Bitmap::Decode(ReaderOf(sprite));
+  if (bitmap.pixels.empty()) ReportDamaged(sprite);
   return bitmap;
 }
 
@@ -41,6 +48,10 @@ Renderer::Renderer(SDL_Renderer& sdl)
 
 std::vector<SDL_Rect> Renderer::Paint(const DrawList& list) {
   if (isValid_ && list == shown_) return {};
+  // A sprite outside the redrawn regions is on screen as well, and no room is made at its expense.
+  for (const DrawItem& item : list) {
+    if (const auto* sprite = std::get_if<DrawSprite>(&item.what)) sprites_.Keep(Sized(item, *sprite));
+  }
   std::vector<SDL_Rect> regions;
   if (isValid_ && keepsPixels_) {
     for (const Rect& changed : ChangedRegions(shown_, list)) {
@@ -95,15 +106,49 @@ Renderer::SizedSprite Renderer::Sized(const DrawItem& item, const DrawSprite& wh
 }
 
 Renderer::Texture Renderer::MakeTexture(const SizedSprite& sized) {
+  // Room is made first, so that the pictures of the last screen and those of the new one are not all held at once.
+  sprites_.Shed(std::max<std::ptrdiff_t>(SpriteBudget() - sizeof(Bitmap::Pixel) * sized.width * sized.height, 0));
+  const int border = Viewport::Snap(sized.border);
+  const int newBorder = Viewport::Snap(sized.border * viewport_.scale);
+  const Vec2 size = sized.sprite->size;
+  const bool isAsDrawn = size == Vec2{static_cast<float>(sized.width), static_cast<float>(sized.height)};
+  if (keepsPixels_ && isAsDrawn && border == newBorder) return DecodeAsDrawn(*sized.sprite);
+
   const auto decode = [&] { return Decode(*sized.sprite); };
   resizedNow_.insert(sized.sprite);
   Bitmap bitmap = resizedBefore_.contains(sized.sprite) ? sources_.Get(sized.sprite, decode) : decode();
-  const int border = Viewport::Snap(sized.border);
-  const int newBorder = Viewport::Snap(sized.border * viewport_.scale);
   if (bitmap.width != sized.width || bitmap.height != sized.height || border != newBorder) {
     bitmap = bitmap.Resized(sized.width, sized.height, border, newBorder);
   }
   return Upload(bitmap);
+}
+
+// A software texture is pixels in memory, which the picture is decoded into. A GPU's streaming texture would keep a
+// second copy, so there a picture goes through a bitmap.
+Renderer::Texture Renderer::DecodeAsDrawn(const Sprite& sprite) {
+  PngReader png = ReaderOf(sprite);
+  TextureHandle handle(
+      png ? SDL_CreateTexture(&sdl_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING, png.Width(), png.Height())
+          : nullptr);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!handle || SDL_LockTexture(handle.get(), nullptr, &pixels, &pitch) != 0) {
+    if (!png) ReportDamaged(sprite);
+    return {};
+  }
+  const bool isWhole = png.Read(pixels, pitch);
+  bool isOpaque = isWhole;
+  for (int y = 0; isOpaque && y < png.Height(); ++y) {
+    const auto* row = static_cast<const Bitmap::Pixel*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch / 4;
+    isOpaque = Bitmap::AreOpaque({row, static_cast<std::size_t>(png.Width())});
+  }
+  SDL_UnlockTexture(handle.get());
+  if (!isWhole) {
+    ReportDamaged(sprite);
+    return {};
+  }
+  SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
+  return {std::move(handle), png.Width(), png.Height(), isOpaque};
 }
 
 // The pieces never overlap, so a translucent box shows no seams.
@@ -176,15 +221,17 @@ Renderer::Texture Renderer::Upload(const Bitmap& bitmap) {
   return {std::move(handle), bitmap.width, bitmap.height, bitmap.IsOpaque()};
 }
 
-void Renderer::TrimCaches() {
-  // A sprite outside the redrawn regions is still on screen.
-  for (const DrawItem& item : shown_) {
-    if (const auto* sprite = std::get_if<DrawSprite>(&item.what)) sprites_.Keep(Sized(item, *sprite));
-  }
-  // Textures grow with the window, so their budgets are shares of one screen's worth of pixels.
+// Textures grow with the window, so their budgets are shares of one screen's worth of pixels.
+std::size_t Renderer::ScreenBytes() const {
   const SDL_Rect screen = viewport_.ToPixels(kScreen);
-  const std::size_t screenBytes = sizeof(Bitmap::Pixel) * screen.w * screen.h;
-  sprites_.Trim(screenBytes);
+  return sizeof(Bitmap::Pixel) * screen.w * screen.h;
+}
+
+std::ptrdiff_t Renderer::SpriteBudget() const { return static_cast<std::ptrdiff_t>(ScreenBytes()); }
+
+void Renderer::TrimCaches() {
+  const std::size_t screenBytes = ScreenBytes();
+  sprites_.Trim(SpriteBudget());
   texts_.Trim(screenBytes / 2);
   corners_.Trim(screenBytes / 8);
   sources_.Trim(0);

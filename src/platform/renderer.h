@@ -54,6 +54,9 @@ class Renderer {
   Texture Upload(const Bitmap& bitmap);
   SizedSprite Sized(const DrawItem& item, const DrawSprite& sprite) const;
   Texture MakeTexture(const SizedSprite& sized);
+  Texture DecodeAsDrawn(const Sprite& sprite);
+  std::size_t ScreenBytes() const;
+  std::ptrdiff_t SpriteBudget() const;  // For the sprites that are not on screen.
   void TrimCaches();
 
   SDL_Renderer& sdl_;

@@ -84,6 +84,23 @@ TEST(Renderer, SpritesAreScaledTintedAndTurnedAnticlockwise) {
   EXPECT_EQ(target.PixelAt(135, 20), 0x0000FF);
 }
 
+TEST(Renderer, APictureDrawnAtItsOwnSizeIsDecodedIntoItsTextureAndBlendsAsAnyOther) {
+  const Sprite sprite = TwoColourSprite();
+  Offscreen target(72, 128);
+  target.Draw({{kScreen, kScreen, Colors::kWhite, DrawBox{}},
+               {kScreen, kScreen, Colors::kWhite.WithAlpha(0.5f), DrawSprite{&sprite}}});
+  const auto isNear = [](std::uint32_t pixel, std::uint32_t expected) {
+    for (const int shift : {0, 8, 16}) {
+      if (std::abs(static_cast<int>(pixel >> shift & 0xFF) - static_cast<int>(expected >> shift & 0xFF)) > 1) {
+        return false;
+      }
+    }
+    return true;
+  };
+  EXPECT_PRED2(isNear, target.PixelAt(36, 10), 0xFF8080u);
+  EXPECT_PRED2(isNear, target.PixelAt(36, 120), 0x8080FFu);
+}
+
 TEST(Renderer, ABackgroundIsDecodedOnceHoweverItScrollsAndWhateverElseIsRedrawn) {
   Sprite sprite = TwoColourSprite();
   Offscreen target(133, 237);
