@@ -206,7 +206,7 @@ bool Player::HireAndDepart(int stageId) {
   for (HeroInfoCtrl* card : chosen) Touch(card->GetObject());
   CloseNotices();
   // Curse equipment first, where there is any; then storage for the slots that it leaves.
-  if (game_.CanTap("DialogFormTeam/AllCurse")) Touch("DialogFormTeam/AllCurse");
+  if (wearsCurses && game_.CanTap("DialogFormTeam/AllCurse")) Touch("DialogFormTeam/AllCurse");
   DressParty();
 
   Touch("DialogFormTeam/Go");

@@ -1,24 +1,32 @@
 // autoplay: plays a new game with a plain strategy up to a stage, and tells how it went, a line a stage.
 //
-//   autoplay --save-dir DIR [--seed N] [--to STAGE] [--trials N] [--special N] [--assets DIR] [--tutorial] [--verbose]
+//   autoplay --save-dir DIR [--seed N] [--to STAGE] [--trials N] [--special N] [--no-curses] [--assets DIR]
+//            [--tutorial] [--verbose]
 //
 // With --trials N, each stage is tried N times as soon as it is reached, each time from the game as it stood then, and
 // the wins are counted; then the campaign goes on from there. It fails when the campaign gets stuck. With --special N,
-// once the campaign is done it enhances curse equipment at the altar and tries each special stage N times. A folder
-// that holds a game already goes on from it.
+// once the campaign is done it enhances curse equipment at the altar and tries each special stage N times; with
+// --no-curses its parties leave the curse equipment in the altar. A folder that holds a game already goes on from it.
 
 #include <fmt/core.h>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 
 #include "autoplay/player.h"
 #include "economy/game_data.h"
+#include "economy/hiring.h"
+#include "economy/storage.h"
 #include "engine/scene.h"
+#include "platform/clock.h"
 #include "playtest/driver.h"
 #include "playtest/protocol.h"
 #include "tables/ids.h"
@@ -29,7 +37,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: autoplay --save-dir DIR [--seed N] [--to STAGE] [--trials N] [--special N] [--assets DIR] [--tutorial] "
-    "[--verbose]";
+    "[--no-curses] [--verbose]";
 
 struct Settings {
   DriverOptions driver;
@@ -38,6 +46,7 @@ struct Settings {
   int specialTrials = 0;
   bool tutorial = false;
   bool verbose = false;
+  bool wearsCurses = true;
 };
 
 Settings ReadSettings(int count, char** arguments) {
@@ -50,6 +59,10 @@ Settings ReadSettings(int count, char** arguments) {
     }
     if (name == "--verbose") {
       settings.verbose = true;
+      continue;
+    }
+    if (name == "--no-curses") {
+      settings.wearsCurses = false;
       continue;
     }
     if (i + 1 == count) throw Driver::Failure(kUsage);
@@ -73,6 +86,16 @@ Settings ReadSettings(int count, char** arguments) {
   }
   if (settings.driver.saveDir.empty()) throw Driver::Failure(kUsage);
   return settings;
+}
+
+// A stored game goes on from the time it was saved at, so that its clock does not stand still until this run's
+// catches up with it.
+void ResumeClock(DriverOptions& driver) {
+  std::ifstream file(std::filesystem::path(driver.saveDir) / "gamesave.save");
+  if (!file) return;
+  const auto save = nlohmann::json::parse(file, nullptr, false);
+  if (!save.is_object() || !save.contains("time") || !save["time"].is_number()) return;
+  driver.now = std::max(driver.now, Clock::Midnight(2019, 1, 1) + save["time"].get<double>() + 1);
 }
 
 struct Tally {
@@ -109,33 +132,63 @@ Tally Try(Driver& game, Autoplay::Player& player, const Settings& settings, int 
 
 double Days(double seconds);
 
-// Curse equipment from the altar, then each special stage, with a few days of play between rounds while any is lost.
+bool Cleared(int specialStage) {
+  const GameData& game = *GameData::main;
+  return specialStage == StageId::kSpecial1   ? game.b10001
+         : specialStage == StageId::kSpecial2 ? game.b10002
+                                              : game.b10003;
+}
+
+// Curse equipment from the altar, then each special stage: tried from the game as it stands, then, until it is
+// cleared, played once for keeps when a trial was won, so that its clear and its take stay. Between rounds, a few days
+// of play with the daily salary taken each day, until a round begins with all three cleared.
 void PlaySpecialStages(Driver& game, Autoplay::Player& player, const Settings& settings) {
-  constexpr int kRounds = 6;
-  constexpr double kDaysBetweenRounds = 5;
-  constexpr int kMostEnhanceLevel = 10;
+  constexpr int kRounds = 8;
+  constexpr int kDaysBetweenRounds = 4;
+  constexpr int kMostDaysOfSaving = 10;
+  constexpr int kMostEnhanceLevel = 30;
   Settings trials = settings;
   trials.trials = settings.specialTrials;
-  for (int round = 0; round < kRounds; ++round) {
+  int forged = 0;  // Since the last round.
+  // The altar comes before the buildings, which would take every coin.
+  const auto playADay = [&](bool wait) {
+    if (wait) player.Wait(86400);
+    player.CollectSalary();
+    forged += player.ForgeCurses(kMostEnhanceLevel);
     player.RunTown();
-    const int forged = player.ForgeCurses(kMostEnhanceLevel);
+  };
+  const int fee = GameHelper::GetFormTeamCost(StageId::kSpecial1, TeamType::kaihuang);
+  playADay(false);
+  for (int round = 0; round < kRounds; ++round) {
+    // A round begins once the purse holds a fee.
+    for (int day = 0; day < kMostDaysOfSaving && GameData::main->money < fee; ++day) playADay(true);
     int curses = 0;
     int levels = 0;
+    int highest = 0;
     for (const auto& [id, piece] : GameData::dictCurseEquip) {
       ++curses;
       levels += piece->enhanceLevel;
+      highest = std::max(highest, piece->enhanceLevel);
     }
-    bool allWon = true;
+    const bool allCleared = Cleared(StageId::kSpecial1) && Cleared(StageId::kSpecial2) && Cleared(StageId::kSpecial3);
     for (const int stage : {StageId::kSpecial1, StageId::kSpecial2, StageId::kSpecial3}) {
       const Tally tally = Try(game, player, trials, stage);
-      allWon = allWon && tally.wins > 0;
-      std::cout << fmt::format("special {} day {:.2f}: {} curse items, {} enhancements (+{} now): won {}/{}{}\n", stage,
-                               Days(player.ClockSeconds()), curses, levels, forged, tally.wins, trials.trials,
-                               tally.reasons.empty() ? "" : " lost:" + tally.reasons)
+      std::cout << fmt::format(
+                       "special {} day {:.2f}: {} curse items, {} enhancements (+{} now, highest +{}), {} money, {} "
+                       "dust, {} blood, {} relics: won {}/{}{}\n",
+                       stage, Days(player.ClockSeconds()), curses, levels, forged, highest, GameData::main->money,
+                       GameHelper::GetResNum(Res::kCurseDust), GameHelper::GetResNum(Res::kCursedBlood),
+                       GameHelper::GetResNum(Res::kCursedRelic), tally.wins, trials.trials,
+                       tally.reasons.empty() ? "" : " lost:" + tally.reasons)
+                << std::flush;
+      if (tally.wins == 0 || Cleared(stage)) continue;
+      const Autoplay::Outcome kept = player.PlayStage(stage);
+      std::cout << fmt::format("special {} for keeps: {}\n", stage, kept.won ? "won" : "lost: " + kept.reason)
                 << std::flush;
     }
-    if (allWon) return;
-    player.Wait(kDaysBetweenRounds * 86400);
+    if (allCleared) return;
+    forged = 0;
+    for (int day = 0; day < kDaysBetweenRounds; ++day) playADay(true);
   }
 }
 
@@ -148,10 +201,12 @@ double WaitAfter(int failures) { return std::min(86400.0, 1800.0 * (1 << std::mi
 
 int main(int count, char** arguments) {
   try {
-    const Settings settings = ReadSettings(count, arguments);
+    Settings settings = ReadSettings(count, arguments);
+    ResumeClock(settings.driver);
     Driver game(settings.driver);
     game.Start();
     Autoplay::Player player(game);
+    player.wearsCurses = settings.wearsCurses;
     if (settings.verbose) player.note = [](const std::string& line) { std::cout << "  " << line << '\n'; };
     const auto started = std::chrono::steady_clock::now();
     // A new player reads what comes up; the rest of the run plays at the machine's pace.

@@ -46,9 +46,13 @@ class Player {
   // One round of the town: collects what is done, upgrades, invents and makes what it can afford.
   void RunTown();
 
-  // At the curse altar: unlocks every curse item that the materials allow and enhances each up to `mostLevel`.
-  // Gives the number of enhancements.
+  // At the curse altar: unlocks and enhances, up to `mostLevel`, the curse items that a party wears most, with what
+  // the purse and storage allow once the fee of a special stage is kept back, buying curse dust where the black
+  // market sells it. Gives the number of enhancements.
   int ForgeCurses(int mostLevel);
+
+  // Takes the daily salary when it is due.
+  void CollectSalary();
 
   // Lets `seconds` of the clock pass in the town, in steps that keep the town's catch-up honest.
   void Wait(double seconds);
@@ -61,6 +65,9 @@ class Player {
 
   // Replaces the default choice of gear (the best item of storage that the hero may wear).
   void SetOutfitter(Outfitter outfitter) { outfitter_ = std::move(outfitter); }
+
+  // Whether a party puts on the curse equipment, once there is any.
+  bool wearsCurses = true;
 
   // How long a person takes between two taps, on the game clock; 0 plays at the machine's pace.
   float secondsPerTap = 0;
@@ -84,6 +91,7 @@ class Player {
   bool OpenBuilding(const std::string& tapId);
   bool Pick(const std::string& eid);
   void CloseDialogs();
+  void BuyCurseDust(int dust);
 
   // Team forming.
   bool HireAndDepart(int stageId);

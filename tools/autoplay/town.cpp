@@ -6,7 +6,6 @@
 #include "autoplay/player.h"
 #include "autoplay/supplies.h"
 #include "economy/buildings.h"
-#include "economy/curse_equipment.h"
 #include "economy/game_data.h"
 #include "economy/hiring.h"
 #include "economy/storage.h"
@@ -19,7 +18,6 @@
 #include "tables/scene_names.h"
 #include "tables/util.h"
 #include "town/buildings/building_base_bar.h"
-#include "town/curse/dialog_curse_equip.h"
 #include "town/equipment/dialog_select_equipment_detail_item.h"
 #include "town/game_main.h"
 #include "town/team/dialog_form_team.h"
@@ -350,51 +348,6 @@ void Player::Produce() {
       }
     }
   }
-}
-
-}  // namespace Autoplay
-
-namespace Autoplay {
-
-int Player::ForgeCurses(int mostLevel) {
-  if (!OpenBuilding(TapId::kCurseAltar) || game_.TopDialog() != "DialogCurseEquip") return 0;
-  int forged = 0;
-  const auto answerYes = [this] {
-    WaitFor([this] { return game_.TopDialog() == "DialogAskTake"; }, 30);
-    if (game_.TopDialog() == "DialogAskTake") Touch("DialogAskTake/Yes");
-    game_.Step(3);
-  };
-  for (const std::string& eid : EquipmentHelper::listCursedEquip) {
-    DialogCurseEquip::main->Select(eid);  // What a tap on its row does.
-    game_.Step(2);
-    if (!GameData::dictCurseEquip.contains(eid)) {
-      if (!GameHelper::CanTakeRes(GameHelper::GetCurseEquipUnlockRes(eid))) continue;
-      Touch("DialogCurseEquip/Unlock");
-      answerYes();
-      if (!GameData::dictCurseEquip.contains(eid)) continue;
-      Say("unlocked " + eid);
-    }
-    // The fee of a special stage stays in the purse.
-    const int reserve = NextFee();
-    for (int level = GameData::dictCurseEquip.at(eid)->enhanceLevel; level < mostLevel; ++level) {
-      const DictInt cost = GameHelper::GetCurseEquipUpgradeRes(eid, level);
-      const auto money = cost.find(Res::kMoney);
-      if (!GameHelper::CanTakeRes(cost) ||
-          GameData::main->money < (money == cost.end() ? 0 : money->second) + reserve) {
-        break;
-      }
-      Touch("DialogCurseEquip/Upgrade");
-      answerYes();
-      WaitFor([this] { return game_.TopDialog() == "DialogSelect"; }, 30);
-      if (game_.TopDialog() != "DialogSelect") break;
-      Touch("DialogSelect/DialogSelectItem");
-      game_.Step(3);
-      ++forged;
-      Say("enhanced " + eid + " to +" + std::to_string(GameData::dictCurseEquip.at(eid)->enhanceLevel));
-    }
-  }
-  CloseDialogs();
-  return forged;
 }
 
 }  // namespace Autoplay
