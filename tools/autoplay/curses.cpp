@@ -10,7 +10,6 @@
 
 #include "autoplay/player.h"
 #include "combat/word.h"
-#include "economy/class_store.h"
 #include "economy/curse_equipment.h"
 #include "economy/game_data.h"
 #include "economy/hiring.h"
@@ -72,27 +71,16 @@ float WorthOf(const std::string& levelled, const std::vector<std::string>& held)
   return worth * static_cast<float>(Util::LevelOf(levelled)) / static_cast<float>(1 + same);
 }
 
-// How many heroes of a party wear each slot type: for each role, the share of its best open classes that have it.
+// How many heroes of a party wear each slot type: for each role, the share of its best classes open at this progress
+// that have it. Once the town has been entered a few times, those are the classes that hiring draws.
 std::map<std::string, float> Wearers() {
   std::map<std::string, float> wearers;
   for (const MajorType role : {MajorType::tank, MajorType::melee, MajorType::range, MajorType::healer}) {
-    // As hiring draws them: with no class of the role open, those of its first level.
-    const std::string roleName = MajorHelper::GetMajorTypeName(role);
-    std::vector<std::string> open = GameHelper::GetAvailableMajorIdByType(roleName);
-    const bool fallback = open.empty();
-    if (fallback) {
-      for (const std::string& id : MajorHelper::GetAllMajors()) {
-        const auto major = MajorHelper::GetMajorData(id);
-        if (major && major->majorType == role) open.push_back(id);
-      }
-    }
     std::vector<RecordPtr<MajorHelper::MajorData>> best;
-    for (const std::string& id : open) {
+    for (const std::string& id : MajorHelper::GetMajorIdByType(MajorHelper::GetMajorTypeName(role))) {
       const auto major = MajorHelper::GetMajorData(id);
       if (!major) continue;
-      const bool better =
-          !best.empty() && (fallback ? major->level < best.front()->level : major->level > best.front()->level);
-      if (better) best.clear();
+      if (!best.empty() && major->level > best.front()->level) best.clear();
       if (best.empty() || major->level == best.front()->level) best.push_back(major);
     }
     for (const auto& major : best) {
