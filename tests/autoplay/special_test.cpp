@@ -46,4 +46,18 @@ TEST_F(SpecialTest, CurseEquipmentThatIsNotEnhancedLosesIt) {
   EXPECT_FALSE(player.PlayStage(StageId::kSpecial3).won);
 }
 
+TEST_F(SpecialTest, DustThatIsShortIsBoughtAtTheBlackMarketOnceItSellsIt) {
+  StartLateTown();
+  GameMain::main->AddMoney();
+  Settle();
+  Game().money = 100'000'000;
+  Game().b10001 = true;
+  ASSERT_EQ(GameHelper::GetResNum(Res::kCurseDust), 0);
+  Autoplay::Player player(*this);
+  EXPECT_GT(player.ForgeCurses(1), 0);
+  EXPECT_GE(Game().dictCurseEquip.size(), 10U);
+  for (const auto& [id, piece] : Game().dictCurseEquip) EXPECT_EQ(piece->enhanceLevel, 1) << id;
+  EXPECT_EQ(player.faults, 0);
+}
+
 }  // namespace
