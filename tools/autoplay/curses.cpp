@@ -131,7 +131,8 @@ struct Purse {
       }
     }
     const auto dustMoney = static_cast<std::int64_t>(std::ceil(static_cast<double>(shortDust) * dustPrice));
-    if (money < needMoney + dustMoney) return false;
+    // What costs no money is not held back by the fee.
+    if (needMoney + dustMoney > 0 && money < needMoney + dustMoney) return false;
     money -= needMoney + dustMoney;
     dustToBuy += shortDust;
     res[Res::kCurseDust] += shortDust;
