@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "autoplay/player.h"
@@ -219,22 +220,21 @@ int Player::ForgeCurses(int mostLevel) {
   const auto costOf = [](const std::string& eid, int level) {
     return level < 0 ? GameHelper::GetCurseEquipUnlockRes(eid) : GameHelper::GetCurseEquipUpgradeRes(eid, level);
   };
+  // Each time, the step that gives most for its weight among those that the purse can still pay.
   std::vector<Step> plan;
   for (;;) {
-    const std::string* bestEid = nullptr;
-    double bestValue = 0;
+    std::vector<std::pair<double, const std::string*>> offers;
     for (const std::string& eid : EquipmentHelper::listCursedEquip) {
       const int level = levels[eid];
       if (level >= mostLevel || wornBy(eid) <= 0) continue;
-      const double value = wornBy(eid) * (level < 0 ? kUnlockWorth : 1) / Weight(costOf(eid, level));
-      if (value > bestValue) {
-        bestValue = value;
-        bestEid = &eid;
-      }
+      offers.emplace_back(wornBy(eid) * (level < 0 ? kUnlockWorth : 1) / Weight(costOf(eid, level)), &eid);
     }
-    if (!bestEid || !purse.Pay(costOf(*bestEid, levels[*bestEid]))) break;
-    plan.push_back({*bestEid, levels[*bestEid]});
-    ++levels[*bestEid];
+    std::ranges::stable_sort(offers, std::greater{}, [](const auto& offer) { return offer.first; });
+    const auto paid = std::ranges::find_if(
+        offers, [&](const auto& offer) { return purse.Pay(costOf(*offer.second, levels[*offer.second])); });
+    if (paid == offers.end()) break;
+    plan.push_back({*paid->second, levels[*paid->second]});
+    ++levels[*paid->second];
   }
   if (plan.empty()) return 0;
   BuyCurseDust(static_cast<int>(purse.dustToBuy));
