@@ -14,6 +14,12 @@ T& GetOrAdd(Object& object, Args... args) {
 
 }  // namespace
 
+template <class Field, class Value>
+Node&& Node::Style(Field LayoutStyle::*field, Value value) {
+  object_->EditStyle().*field = value;
+  return std::move(*this);
+}
+
 Node::Node() : object_(std::make_unique<Object>()) {}
 
 Node::Node(Arrangement arrangement, List children) : Node() {
@@ -35,15 +41,9 @@ Node&& Node::Add(const Node& child) {
   return std::move(*this);
 }
 
-Node&& Node::Width(float width) {
-  object_->EditStyle().width = width;
-  return std::move(*this);
-}
+Node&& Node::Width(float width) { return Style(&LayoutStyle::width, width); }
 
-Node&& Node::Height(float height) {
-  object_->EditStyle().height = height;
-  return std::move(*this);
-}
+Node&& Node::Height(float height) { return Style(&LayoutStyle::height, height); }
 
 Node&& Node::Size(float width, float height) {
   object_->SetSize({width, height});
@@ -52,25 +52,13 @@ Node&& Node::Size(float width, float height) {
 
 Node&& Node::Size(float side) { return Size(side, side); }
 
-Node&& Node::MinWidth(float width) {
-  object_->EditStyle().minWidth = width;
-  return std::move(*this);
-}
+Node&& Node::MinWidth(float width) { return Style(&LayoutStyle::minWidth, width); }
 
-Node&& Node::MinHeight(float height) {
-  object_->EditStyle().minHeight = height;
-  return std::move(*this);
-}
+Node&& Node::MinHeight(float height) { return Style(&LayoutStyle::minHeight, height); }
 
-Node&& Node::MaxHeight(float height) {
-  object_->EditStyle().maxHeight = height;
-  return std::move(*this);
-}
+Node&& Node::MaxHeight(float height) { return Style(&LayoutStyle::maxHeight, height); }
 
-Node&& Node::Grow(float factor) {
-  object_->EditStyle().grow = factor;
-  return std::move(*this);
-}
+Node&& Node::Grow(float factor) { return Style(&LayoutStyle::grow, factor); }
 
 Node&& Node::At(Vec2 anchor, Vec2 offset) {
   object_->EditStyle().anchor = anchor;
@@ -78,34 +66,19 @@ Node&& Node::At(Vec2 anchor, Vec2 offset) {
   return std::move(*this);
 }
 
-Node&& Node::Overlay() {
-  object_->EditStyle().overlay = true;
-  return std::move(*this);
-}
+Node&& Node::Overlay() { return Style(&LayoutStyle::overlay, true); }
 
 Node&& Node::Pad(float all) { return Pad(all, all); }
 
 Node&& Node::Pad(float horizontal, float vertical) { return Pad(Insets{horizontal, vertical, horizontal, vertical}); }
 
-Node&& Node::Pad(Insets insets) {
-  object_->EditStyle().padding = insets;
-  return std::move(*this);
-}
+Node&& Node::Pad(Insets insets) { return Style(&LayoutStyle::padding, insets); }
 
-Node&& Node::Gap(float gap) {
-  object_->EditStyle().gap = gap;
-  return std::move(*this);
-}
+Node&& Node::Gap(float gap) { return Style(&LayoutStyle::gap, gap); }
 
-Node&& Node::Across(Align align) {
-  object_->EditStyle().across = align;
-  return std::move(*this);
-}
+Node&& Node::Across(Align align) { return Style(&LayoutStyle::across, align); }
 
-Node&& Node::Along(Align align) {
-  object_->EditStyle().along = align;
-  return std::move(*this);
-}
+Node&& Node::Along(Align align) { return Style(&LayoutStyle::along, align); }
 
 Node&& Node::Fill(Color color, float radius) {
   Box& box = GetOrAdd<Box>(*object_);

@@ -100,6 +100,10 @@ class Node {
  private:
   Node&& NameByField(const char* name);
 
+  // Sets one field of its LayoutStyle.
+  template <class Field, class Value>
+  Node&& Style(Field LayoutStyle::*field, Value value);
+
   // Mutable, because the elements of a braced list are const and the list's owner takes their objects.
   mutable std::unique_ptr<Object> object_;
   bool namedByOperation_ = false;
