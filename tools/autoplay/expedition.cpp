@@ -152,6 +152,12 @@ bool Player::HireAndDepart(int stageId) {
   }
   // The special stages have a page of their own.
   if (stageId > StageId::kEndless) Touch("DialogSelectStage/SwitchPage");
+  // The list opens at the newest chapter; an older stage is in its own chapter's tab.
+  constexpr int kStagesPerChapter = 10;
+  if (stageId <= StageId::kLastMain &&
+      stageId / kStagesPerChapter != (GameData::main->stageDone + 1) / kStagesPerChapter) {
+    Touch(fmt::format("SelectBigStage:{}", stageId / kStagesPerChapter));
+  }
   WaitFor([stageId] { return StageEntry(stageId) != nullptr; }, 60);
   Object* entry = StageEntry(stageId);
   if (!entry) {
@@ -160,7 +166,9 @@ bool Player::HireAndDepart(int stageId) {
     return false;
   }
   Touch(*entry);
-  TouchText(LangHelper::GetString("form_fight"));
+  // A stage won before is replayed with a party of its own; the first clear and the special stages are fought.
+  const bool replay = stageId <= GameData::main->stageDone && stageId <= StageId::kLastMain;
+  TouchText(LangHelper::GetString(replay ? "form_farm" : "form_fight"));
   CloseNotices();
   if (game_.TopDialog() != "DialogFormTeam") {
     refusal_ = "the stage's menu led to " + game_.TopDialog();
@@ -182,7 +190,9 @@ bool Player::HireAndDepart(int stageId) {
   game_.Step(3);
   CloseNotices();
 
-  // The strongest of each role, then the strongest of the rest for the fourth place on later stages.
+  // The strongest of each role, then the strongest of the rest for the fourth place on later stages. A class of a
+  // higher rank outweighs a few levels.
+  const auto Rank = [](const Hero& hero) { return hero.GetMajorData()->level * 4 + hero.level; };
   std::vector<HeroInfoCtrl*> chosen;
   const auto pick = [&](MajorType role) {
     HeroInfoCtrl* best = nullptr;
@@ -190,7 +200,7 @@ bool Player::HireAndDepart(int stageId) {
       if (std::ranges::count(chosen, card) || !card->hero->GetMajorData() ||
           card->hero->GetMajorData()->majorType != role)
         continue;
-      if (!best || card->hero->level > best->hero->level) best = card;
+      if (!best || Rank(*card->hero) > Rank(*best->hero)) best = card;
     }
     if (best) chosen.push_back(best);
   };

@@ -3,10 +3,13 @@
 //   autoplay --save-dir DIR [--seed N] [--to STAGE] [--trials N] [--special N] [--no-curses] [--assets DIR]
 //            [--tutorial] [--verbose]
 //
-// With --trials N, each stage is tried N times as soon as it is reached, each time from the game as it stood then, and
-// the wins are counted; then the campaign goes on from there. It fails when the campaign gets stuck. With --special N,
-// once the campaign is done it enhances curse equipment at the altar and tries each special stage N times; with
-// --no-curses its parties leave the curse equipment in the altar. A folder that holds a game already goes on from it.
+// Before each attempt at a stage not yet won, the player prepares as a careful player would (Player::Prepare): it
+// waits for the inn to hire at the highest level that progress allows and replays the newest cleared stage for fame,
+// within bounds. With --trials N, each stage is tried N times when the party first sets out for it after that
+// preparation, each time from the game as it stood then, and the wins are counted; then the campaign goes on from
+// there. It fails when the campaign gets stuck. With --special N, once the campaign is done it enhances curse
+// equipment at the altar and tries each special stage N times; with --no-curses its parties leave the curse equipment
+// in the altar. A folder that holds a game already goes on from it.
 
 #include <fmt/core.h>
 
@@ -226,6 +229,10 @@ int main(int count, char** arguments) {
       if (player.firstExpedition) player.secondsPerTap = 0;
       player.RunTown();
       const int stage = GameData::main->stageDone + 1;
+      if (player.firstExpedition) {
+        const std::string prepared = player.Prepare(stage);
+        if (settings.verbose && !prepared.empty()) std::cout << fmt::format("stage {:2} {}\n", stage, prepared);
+      }
       if (settings.trials > 1 && stage != triedStage && player.firstExpedition) {
         triedStage = stage;
         const Tally tally = Try(game, player, settings, stage);

@@ -60,6 +60,11 @@ class Player {
   // Hires a party for the stage, dresses it from storage and plays the stage to its end, back in the town.
   Outcome PlayStage(int stageId);
 
+  // Readies the town for a stage not yet won, as a careful player does before setting out: waits for the inn to hire
+  // heroes of the highest level that progress allows, and replays the newest cleared stage for the fame that draws
+  // better candidates, within bounds. Gives a line on what it did.
+  std::string Prepare(int stageId);
+
   // Plays the expedition that has just begun, to its end, back in the town.
   Outcome PlayRunningExpedition(int stageId) { return PlayExpedition(stageId); }
 

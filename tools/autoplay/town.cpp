@@ -248,7 +248,6 @@ void Player::Invent() {
     }
     if (line->workLine->startTime >= 0) continue;
     if (line->workLine->equitmentId.empty()) {
-      // The cheapest invention first: it opens the next ones soonest.
       std::vector<std::string> offered = GameHelper::GetAvailableInvent();
       if (note) {
         std::string all;
@@ -261,7 +260,13 @@ void Player::Invent() {
                GameData::main->money < GameHelper::GetInventCost(id) + reserve;
       });
       if (offered.empty()) continue;
-      std::ranges::sort(offered, {}, [](const std::string& id) { return GameHelper::GetInventCost(id); });
+      // What the heroes may soon wear comes first, the newest of it first; then the cheapest, which opens the next
+      // ones soonest.
+      const int wearable = GameHelper::GetHeroLevelMax(GameHelper::GetBuildingLevel(Building::kInn)) + 2;
+      std::ranges::sort(offered, {}, [wearable](const std::string& id) {
+        const int level = EquipmentHelper::GetEquipmentData(id)->levelNeed;
+        return level <= wearable ? std::pair(0, -level) : std::pair(1, GameHelper::GetInventCost(id));
+      });
       const std::string id = offered.front();
       Touch(line->GetObject());
       if (!Pick(id)) {
