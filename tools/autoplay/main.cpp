@@ -233,7 +233,9 @@ int main(int count, char** arguments) {
         const std::string prepared = player.Prepare(stage);
         if (settings.verbose && !prepared.empty()) std::cout << fmt::format("stage {:2} {}\n", stage, prepared);
       }
-      if (settings.trials > 1 && stage != triedStage && player.firstExpedition) {
+      // The first stage is tried once the town can send a party at all.
+      const bool canSetOut = player.firstExpedition || (stage == 0 && failures > 0);
+      if (settings.trials > 1 && stage != triedStage && canSetOut) {
         triedStage = stage;
         const Tally tally = Try(game, player, settings, stage);
         std::cout << fmt::format("stage {:2} trials {}/{}{}\n", stage, tally.wins, settings.trials,

@@ -89,6 +89,8 @@ class Player {
  private:
   // The town.
   void CloseNotices();
+  void CollectSalary();
+  void SpeedUpInn();
   void Upgrade();
   void UpgradeIn(const std::string& tapId);
   void Invent();

@@ -66,6 +66,12 @@ std::string Player::Prepare(int stageId) {
       }
       continue;
     }
+    SpeedUpInn();
+    CloseDialogs();
+    if (const auto inn = GameData::GetBuildingData(Building::kInn);
+        inn && inn->IsUpgrading() && inn->GetLeftTime() < 1) {
+      continue;  // Done: the next round of the town opens it.
+    }
     Wait(kWaitStep);
   }
   return fmt::format("prepared {:.2f} days, {}/{} replays won, fame {:.0f}/{:.0f}, inn {}",

@@ -181,7 +181,8 @@ bool Player::Pick(const std::string& eid) {
 }
 
 void Player::RunTown() {
-  for (void (Player::*step)() : {&Player::CloseNotices, &Player::Upgrade, &Player::Invent, &Player::Produce}) {
+  for (void (Player::*step)() :
+       {&Player::CloseNotices, &Player::CollectSalary, &Player::Upgrade, &Player::Invent, &Player::Produce}) {
     try {
       (this->*step)();
     } catch (const Driver::Failure& failure) {
@@ -189,6 +190,42 @@ void Player::RunTown() {
       Say(std::string("fault: ") + failure.what());
     }
     CloseDialogs();
+  }
+}
+
+void Player::CollectSalary() {
+  CloseDialogs();
+  if (!game_.CanTap("GetSalary")) return;
+  Touch("GetSalary");
+  game_.Step(3);
+  CloseNotices();
+  Say("salary collected");
+}
+
+void Player::SpeedUpInn() {
+  // Black-market tickets go to the inn, whose waits are the longest, half a wait at a time: that takes off the most
+  // per ticket.
+  constexpr int kHalfPerTicket = 5400;
+  constexpr int kLeastWorthIt = 3600;
+  for (int round = 0; round < 8; ++round) {
+    const auto inn = GameData::GetBuildingData(Building::kInn);
+    if (!inn || !inn->IsUpgrading()) return;
+    const int left = inn->GetLeftTime();
+    if (left < kLeastWorthIt || GameData::main->moneyAdv <= left / kHalfPerTicket) return;
+    if (!OpenBuilding(Building::kInn)) return;
+    Object* button = nullptr;
+    for (Object* object : Screen::Where([](const Object& o) { return o.Get<BuildingBaseBar>() != nullptr; })) {
+      const auto data = object->Get<BuildingBaseBar>()->data;
+      if (data && data->id == Building::kInn) button = object->FindDescendant("SpeedUp");
+    }
+    if (!button || !button->IsActive()) return;
+    Touch(*button);
+    game_.Step(2);
+    if (game_.TopDialog() != "DialogSpeedUp") return;
+    Touch("DialogSpeedUp/Click2");
+    game_.Step(3);
+    CloseNotices();
+    Say("sped up the inn: " + std::to_string(inn->GetLeftTime()) + " s left");
   }
 }
 
