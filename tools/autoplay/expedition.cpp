@@ -390,7 +390,8 @@ constexpr Remedy kRemedies[] = {
     {"韭菜鸡蛋饼", FoodShare, 0.35f}, {"肉饼", FoodShare, 0.35f},     {"鸡蛋灌饼", FoodShare, 0.35f},
     {"糖醋里脊", FoodShare, 0.35f},   {"京酱肉丝", FoodShare, 0.35f}, {"烧麦", FoodShare, 0.35f},
     {"麻辣香锅", FoodShare, 0.35f},   {"火把", LightShare, 0.3f},     {"光辉", LightShare, 0.3f},
-    {"提神药水", SanityShare, 0.3f},  {"镇静剂", SanityShare, 0.3f},  {"减压", SanityShare, 0.3f},
+    {"提神药水", SanityShare, 0.3f},  {"镇静剂", SanityShare, 0.3f},  {"呱叽香水", SanityShare, 0.5f},
+    {"减压", SanityShare, 0.3f},
 };
 
 // A monster that the party is fighting: shown and within reach.

@@ -4,12 +4,13 @@
 //            [--tutorial] [--verbose]
 //
 // Before each attempt at a stage not yet won, the player prepares as a careful player would (Player::Prepare): it
-// waits for the inn to hire at the highest level that progress allows and replays the newest cleared stage for fame,
-// within bounds. With --trials N, each stage is tried N times when the party first sets out for it after that
-// preparation, each time from the game as it stood then, and the wins are counted; then the campaign goes on from
-// there. It fails when the campaign gets stuck. With --special N, once the campaign is done it enhances curse
-// equipment at the altar and tries each special stage N times; with --no-curses its parties leave the curse equipment
-// in the altar. A folder that holds a game already goes on from it.
+// waits for the inn to hire at the highest level that progress allows and for supplies of that level, and replays the
+// newest cleared stage for fame, within bounds. With --trials N, each stage is tried N times when the party first sets
+// out for it after that preparation (the first stage once the town can send a party), each time from the game as it
+// stood then, and the wins are counted; then the campaign goes on from there. It fails when the campaign gets stuck.
+// With --special N, once the campaign is done it enhances curse equipment at the altar and tries each special stage N
+// times; with --no-curses its parties leave the curse equipment in the altar. A folder that holds a game already goes
+// on from it.
 
 #include <fmt/core.h>
 

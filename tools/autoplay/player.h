@@ -61,8 +61,8 @@ class Player {
   Outcome PlayStage(int stageId);
 
   // Readies the town for a stage not yet won, as a careful player does before setting out: waits for the inn to hire
-  // heroes of the highest level that progress allows, and replays the newest cleared stage for the fame that draws
-  // better candidates, within bounds. Gives a line on what it did.
+  // heroes of the highest level that progress allows and for the supplies of that level, and replays the newest cleared
+  // stage for the fame that draws better candidates, within bounds. Gives a line on what it did.
   std::string Prepare(int stageId);
 
   // Plays the expedition that has just begun, to its end, back in the town.

@@ -1,15 +1,18 @@
-// Getting ready for a new stage: the inn's level and the town's fame, before the party sets out.
+// Getting ready for a new stage: the inn's level, the town's fame and the party's supplies, before it sets out.
 
 #include <fmt/core.h>
 
 #include <algorithm>
 
 #include "autoplay/player.h"
+#include "autoplay/supplies.h"
 #include "economy/buildings.h"
 #include "economy/game_data.h"
 #include "economy/hiring.h"
 #include "economy/storage.h"
+#include "tables/equipment_helper.h"
 #include "tables/ids.h"
+#include "tables/util.h"
 #include "town/team/dialog_form_team.h"
 
 namespace Autoplay {
@@ -29,6 +32,28 @@ bool InnAtItsBest() {
   if (inn->IsUpgrading()) return false;
   return inn->level >= GameHelper::GetBuildingMaxLevel(Building::kInn) ||
          GameHelper::GetBuildingUpgradeNeedStage(Building::kInn, inn->level) > GameData::main->stageDone;
+}
+
+// Whether storage holds, of each kind of supply that the party packs and the town makes for the heroes' level, enough
+// for a party.
+bool SuppliesStocked() {
+  constexpr int kOutgrownAfterLevels = 15;  // As the slot's picker offers them.
+  constexpr int kWanted = 2;
+  const int heroLevel = GameHelper::GetHeroLevelMax(GameHelper::GetBuildingLevel(Building::kInn));
+  const auto suits = [heroLevel](const std::string& id) {
+    const auto item = EquipmentHelper::GetEquipmentData(id);
+    return item && item->batch && item->levelNeed <= heroLevel && item->levelNeed >= heroLevel - kOutgrownAfterLevels;
+  };
+  for (const Supply kind : kPacked) {
+    const bool made = std::ranges::any_of(GameData::main->listEquipmentInvented,
+                                          [&](const std::string& id) { return SupplyOf(id) == kind && suits(id); });
+    int stored = 0;
+    for (const auto& [id, count] : GameData::dictEquipment) {
+      if (SupplyOf(id) == kind && suits(std::string(Util::BaseId(id)))) stored += count;
+    }
+    if (made && stored < kWanted) return false;
+  }
+  return true;
 }
 
 bool FamousEnough() { return GameData::main->fame >= kFameWanted * GameHelper::GetFameMax(); }
@@ -55,7 +80,7 @@ std::string Player::Prepare(int stageId) {
     RunTown();
     const bool innReady = InnAtItsBest();
     const bool fameReady = FamousEnough() || replays >= kMostReplays || cleared < 0;
-    if (innReady && fameReady) break;
+    if (innReady && fameReady && SuppliesStocked()) break;
     if (!fameReady && CanPayReplay(cleared)) {
       ++replays;
       const Outcome outcome = PlayStage(cleared);

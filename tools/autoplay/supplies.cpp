@@ -21,6 +21,7 @@ constexpr Kind kKinds[] = {
     {"烧麦", Supply::food},        {"麻辣香锅", Supply::food},   {"火把", Supply::light},
     {"光辉", Supply::light},       {"治疗药", Supply::healing},  {"愈合药", Supply::healing},
     {"止血绷带", Supply::healing}, {"提神药水", Supply::sanity}, {"镇静剂", Supply::sanity},
+    {"呱叽香水", Supply::sanity},
 };
 
 }  // namespace
