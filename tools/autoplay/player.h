@@ -89,7 +89,6 @@ class Player {
  private:
   // The town.
   void CloseNotices();
-  void CollectSalary();
   void SpeedUpInn();
   void Upgrade();
   void UpgradeIn(const std::string& tapId);

@@ -193,15 +193,6 @@ void Player::RunTown() {
   }
 }
 
-void Player::CollectSalary() {
-  CloseDialogs();
-  if (!game_.CanTap("GetSalary")) return;
-  Touch("GetSalary");
-  game_.Step(3);
-  CloseNotices();
-  Say("salary collected");
-}
-
 void Player::SpeedUpInn() {
   // Black-market tickets go to the inn, whose waits are the longest, half a wait at a time: that takes off the most
   // per ticket.
