@@ -54,6 +54,23 @@ class ExpeditionTest : public SceneTest {
     SettleTurn();
   }
 
+  // Leaves the floor for the town, which keeps the expedition to resume.
+  void Leave() {
+    Tap("TempLeave");
+    Tap("DialogConfirm/ClickYes");
+    StepUntil([] { return Scene::ActiveName() == SceneName::kTown; });
+    Step();
+  }
+
+  // Takes the kept expedition up again from the town.
+  void Resume() {
+    Tap("ContinueStage");
+    Tap("DialogConfirm/ClickYes");
+    StepUntil([] { return Scene::ActiveName() == SceneName::kExpedition; });
+    Step();
+    SettleTurn();
+  }
+
   // Pans the floor until the cell stands clear of the bars, then taps it and waits for the turn to play out.
   void TapCell(const MapData::MapUnit& cell) {
     ASSERT_NE(Battle().BlockOf(cell), nullptr) << "a tap on " << CellPath(cell) << " while no block stands there";

@@ -18,15 +18,8 @@ TEST_F(ExpeditionTest, WinningAStageOfTwoFloorsBanksTheTakeAndTheReward) {
   ASSERT_EQ(Battle().floorIndex, 1);
   EXPECT_THAT(TextOf("goTextFloor"), testing::HasSubstr("2/2"));
   // Left and taken up again on the way, so that the save holds the expedition.
-  Tap("TempLeave");
-  Tap("DialogConfirm/ClickYes");
-  StepUntil([] { return Scene::ActiveName() == SceneName::kTown; });
-  Step();
-  Tap("ContinueStage");
-  Tap("DialogConfirm/ClickYes");
-  StepUntil([] { return Scene::ActiveName() == SceneName::kExpedition; });
-  Step();
-  SettleTurn();
+  Leave();
+  Resume();
   ClearFloor();
   ASSERT_TRUE(Battle().bWin);
   // The label stays at the last floor once it is left.

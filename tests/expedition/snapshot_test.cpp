@@ -29,13 +29,6 @@ class SnapshotTest : public ExpeditionTest {
     SendParty(kTwoFloorStage, 30);
   }
 
-  void Leave() {
-    Tap("TempLeave");
-    Tap("DialogConfirm/ClickYes");
-    StepUntil([] { return Scene::ActiveName() == SceneName::kTown; });
-    Step();
-  }
-
   // Walks the floor until a monster is next in line, then taps it: the fight's turn is still playing out on return.
   void StartAFight() {
     MapData::MapUnit* cell = NextCell();
@@ -46,14 +39,6 @@ class SnapshotTest : public ExpeditionTest {
     }
     ASSERT_TRUE(cell && cell->HasMonster());
     Tap(CellPath(*cell));
-  }
-
-  void Resume() {
-    Tap("ContinueStage");
-    Tap("DialogConfirm/ClickYes");
-    StepUntil([] { return Scene::ActiveName() == SceneName::kExpedition; });
-    Step();
-    SettleTurn();
   }
 };
 
