@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/eventually.h"
 #include "support/paths.h"
 
@@ -18,6 +20,16 @@ TEST(MixerOutput, ATrackAskedForBeforeTheDeviceIsOpenPlaysToItsEnd) {
   output->PlayMusic(ShortClip(), 1);
   EXPECT_TRUE(Eventually([&] { return !output->IsMusicPlaying(); }));
   for (int i = 0; i < 40; ++i) output->PlayEffect(ShortClip(), 1);
+
+  // More than the decoded effects that are kept: those heard least lately are let go, even while others play.
+  std::vector<AudioClip> clips;
+  for (const auto& file : std::filesystem::directory_iterator(BuildDir() + "/assets/audio/sound")) {
+    clips.push_back({file.path().stem(), file.path()});
+  }
+  ASSERT_GT(clips.size(), 40);
+  for (int round = 0; round < 2; ++round) {
+    for (const AudioClip& clip : clips) output->PlayEffect(clip, 0.5f);
+  }
 }
 
 TEST(MixerOutput, NoDeviceMeansSilence) {
