@@ -227,12 +227,12 @@ std::size_t Renderer::ScreenBytes() const {
   return sizeof(Bitmap::Pixel) * screen.w * screen.h;
 }
 
-std::ptrdiff_t Renderer::SpriteBudget() const { return static_cast<std::ptrdiff_t>(ScreenBytes()); }
+std::ptrdiff_t Renderer::SpriteBudget() const { return static_cast<std::ptrdiff_t>(ScreenBytes() / 2); }
 
 void Renderer::TrimCaches() {
   const std::size_t screenBytes = ScreenBytes();
   sprites_.Trim(SpriteBudget());
-  texts_.Trim(screenBytes / 2);
+  texts_.Trim(screenBytes / 4);
   corners_.Trim(screenBytes / 8);
   sources_.Trim(0);
   resizedBefore_ = std::exchange(resizedNow_, {});
