@@ -140,6 +140,16 @@ std::string Player::BestStored(const Hero& hero, int slot, int place) const {
   return best;
 }
 
+bool Player::StageListOpens() {
+  CloseDialogs();
+  GameMain::main->ClickUI(Tab::kStages);
+  game_.Step(3);
+  CloseNotices();
+  const bool opens = game_.TopDialog() == "DialogSelectStage";
+  CloseDialogs();
+  return opens;
+}
+
 bool Player::HireAndDepart(int stageId) {
   CloseDialogs();
   GameMain::main->ClickUI(Tab::kStages);

@@ -235,7 +235,7 @@ int main(int count, char** arguments) {
         if (settings.verbose && !prepared.empty()) std::cout << fmt::format("stage {:2} {}\n", stage, prepared);
       }
       // The first stage is tried once the town can send a party at all.
-      const bool canSetOut = player.firstExpedition || (stage == 0 && failures > 0);
+      const bool canSetOut = player.firstExpedition || (stage == 0 && player.StageListOpens());
       if (settings.trials > 1 && stage != triedStage && canSetOut) {
         triedStage = stage;
         const Tally tally = Try(game, player, settings, stage);

@@ -65,6 +65,9 @@ class Player {
   // stage for the fame that draws better candidates, within bounds. Gives a line on what it did.
   std::string Prepare(int stageId);
 
+  // Whether the stage list opens, so that a party could be sent.
+  bool StageListOpens();
+
   // Plays the expedition that has just begun, to its end, back in the town.
   Outcome PlayRunningExpedition(int stageId) { return PlayExpedition(stageId); }
 
