@@ -6,6 +6,7 @@
 #include "economy/game_data.h"
 #include "engine/scene.h"
 #include "options/game_option.h"
+#include "platform/files.h"
 #include "playtest/driver.h"
 #include "playtest/probe.h"
 #include "playtest/screen.h"
@@ -78,7 +79,7 @@ class Variant {
     CopyFiles(options_.startFiles + "/" + std::string(NameOf(point)), folder.Path());
     const bool options = random_() % 10 == 0;
     fileName_ = options ? GameOption::kFileName : GameData::kFileName;
-    const std::string original = ReadFile(folder.Path(fileName_)).value_or("");
+    const std::string original = Files::Read(folder.Path(fileName_)).value_or("");
     const Damage damage = Spoil(original, random_);
     WriteFile(folder.Path(fileName_), damage.text);
     if (!options_.keep.empty()) {
@@ -112,7 +113,7 @@ class Variant {
   // The file loads, or it is moved aside whole and the player hears of it.
   void Judge(Driver& game, const ScratchFolder& folder, const std::string& text) {
     const std::string aside = fileName_ + ".bad";
-    const std::optional<std::string> kept = ReadFile(folder.Path(aside));
+    const std::optional<std::string> kept = Files::Read(folder.Path(aside));
     if (!kept) {
       ++result_.loaded;
       if (GameData::main && !GameData::IsReadable(GameData::SaveText())) {
@@ -169,8 +170,8 @@ class Variant {
   void Resume(Driver& game, const ScratchFolder& folder) {
     if (!GameMain::main || !GameData::main->inbattle) return;
     Watch::Note("resume");
-    const bool alreadyAside = ReadFile(folder.Path(fileName_ + ".bad")).has_value();
-    const std::optional<std::string> before = ReadFile(folder.Path(fileName_));
+    const bool alreadyAside = Files::Read(folder.Path(fileName_ + ".bad")).has_value();
+    const std::optional<std::string> before = Files::Read(folder.Path(fileName_));
     game.Tap("ContinueStage");
     game.Tap("DialogConfirm/ClickYes");
     game.StepUntil([] { return Scene::ActiveName() == SceneName::kExpedition; });
@@ -182,7 +183,7 @@ class Variant {
     game.Step(kFramesToLook);
     if (GameData::main->inbattle) result_.findings.Add("resume", "a snapshot that cannot be resumed stays", where_);
     if (alreadyAside) return;
-    if (ReadFile(folder.Path(fileName_ + ".bad")) != before) {
+    if (Files::Read(folder.Path(fileName_ + ".bad")) != before) {
       result_.findings.Add("aside", "a file with a broken snapshot is not kept as it was", where_);
     } else if (!game.Shows(fileName_ + ".bad")) {
       result_.findings.Add("untold", "the player is not told where the file with the broken snapshot is", where_);

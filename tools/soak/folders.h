@@ -1,7 +1,6 @@
-// Folders of the tools' own, and the few file operations they need.
+// Folders of the tools' own, and the few file operations they need beyond the game's.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,6 @@ class ScratchFolder {
 // Copies every file of one folder into another, replacing those of the same name.
 void CopyFiles(const std::string& from, const std::string& to);
 
-std::optional<std::string> ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& contents);
 
 // The names of the files in a folder, sorted.

@@ -10,6 +10,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/files.h"
 #include "soak/folders.h"
 
 extern char** environ;
@@ -70,8 +71,8 @@ std::vector<JobOutcome> RunJobs(const std::vector<std::vector<std::string>>& arg
     if (job == running.end()) continue;
     JobOutcome& outcome = outcomes[job->second.index];
     outcome.status = status;
-    outcome.report = ReadFile(job->second.reportFile).value_or("");
-    outcome.errors = ReadFile(job->second.errorFile).value_or("");
+    outcome.report = Files::Read(job->second.reportFile).value_or("");
+    outcome.errors = Files::Read(job->second.errorFile).value_or("");
     running.erase(job);
   }
   return outcomes;

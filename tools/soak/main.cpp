@@ -23,6 +23,7 @@
 #include <fmt/ranges.h>
 
 #include "economy/game_data.h"
+#include "platform/files.h"
 #include "playtest/driver.h"
 #include "playtest/protocol.h"
 
@@ -294,7 +295,7 @@ int Saves(const Options& options) {
   for (const StartPoint point : kStartPoints) {
     const std::string save = startFiles + "/" + std::string(NameOf(point)) + "/" + GameData::kFileName;
     std::printf("from the %s game's save of %zu bytes\n", std::string(NameOf(point)).c_str(),
-                ReadFile(save).value_or("").size());
+                Files::Read(save).value_or("").size());
   }
   std::printf("%lld damaged files in %.0f s with %d jobs: %lld loaded, %lld set aside; %lld faults\n",
               static_cast<long long>(variants), seconds, options.jobs, static_cast<long long>(loaded),

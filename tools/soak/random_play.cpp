@@ -12,6 +12,7 @@
 #include "engine/scene.h"
 #include "engine/ui/input_field.h"
 #include "options/game_option.h"
+#include "platform/files.h"
 #include "playtest/driver.h"
 #include "playtest/probe.h"
 #include "playtest/screen.h"
@@ -266,7 +267,7 @@ class Inspector {
 // As a player who switched language in the options panel would have the options file.
 void ChooseLanguage(const std::string& folder, const std::string& language) {
   const std::string path = folder + "/" + GameOption::kFileName;
-  nlohmann::ordered_json options = nlohmann::ordered_json::parse(ReadFile(path).value_or("{}"), nullptr, false);
+  nlohmann::ordered_json options = nlohmann::ordered_json::parse(Files::Read(path).value_or("{}"), nullptr, false);
   if (!options.is_object()) options = nlohmann::ordered_json::object();
   options["lang"] = language;
   WriteFile(path, options.dump());
