@@ -161,6 +161,27 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   return parts;
 }
 
+// Adds up the "name=count,..." of a slice's report, where a blank in a name stands as "_".
+void AddCounts(const std::string& text, std::map<std::string, std::int64_t>& counts) {
+  for (const std::string& entry : Split(text, ',')) {
+    const std::size_t equals = entry.find('=');
+    if (equals != std::string::npos)
+      counts[Replace(entry.substr(0, equals), '_', ' ')] += std::stoll(entry.substr(equals + 1));
+  }
+}
+
+struct Outcomes {
+  std::vector<JobOutcome> jobs;
+  double seconds = 0;
+};
+
+Outcomes RunTimed(const std::vector<std::vector<std::string>>& slices, int jobs) {
+  const auto started = std::chrono::steady_clock::now();
+  Outcomes outcomes{RunJobs(slices, jobs)};
+  outcomes.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  return outcomes;
+}
+
 int Play(const Options& options) {
   const std::vector<StartPoint> points = PointsOf(options.from);
   if (options.jobs == 1 && points.size() == 1) {
@@ -198,9 +219,7 @@ int Play(const Options& options) {
       names.push_back(fmt::format("soak play --from {} --seed {} --frames {}", NameOf(points[p]), seed, frames));
     }
   }
-  const auto started = std::chrono::steady_clock::now();
-  const std::vector<JobOutcome> outcomes = RunJobs(slices, options.jobs);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  const auto [outcomes, seconds] = RunTimed(slices, options.jobs);
 
   Findings findings;
   std::int64_t frames = 0, actions = 0, restarts = 0;
@@ -214,10 +233,7 @@ int Play(const Options& options) {
     double s = 0;
     std::string scenes, dialogs;
     if (report >> f >> a >> r >> s >> scenes >> dialogs) {
-      for (const std::string& entry : Split(scenes, ',')) {
-        const std::size_t equals = entry.find('=');
-        if (equals != std::string::npos) framesInScene[entry.substr(0, equals)] += std::stoll(entry.substr(equals + 1));
-      }
+      AddCounts(scenes, framesInScene);
       for (const std::string& dialog : Split(dialogs, ',')) dialogsSeen.insert(dialog);
       frames += f, actions += a, restarts += r, busy += s;
       std::printf("%-58s %9lld frames in %6.0f s: %5.0f a second\n", names[i].c_str(), static_cast<long long>(f), s,
@@ -271,9 +287,7 @@ int Saves(const Options& options) {
 
   const auto [slices, names] =
       ShareOut("saves", options, (options.count + options.jobs * 4 - 1) / (options.jobs * 4), startFiles);
-  const auto started = std::chrono::steady_clock::now();
-  const std::vector<JobOutcome> outcomes = RunJobs(slices, options.jobs);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  const auto [outcomes, seconds] = RunTimed(slices, options.jobs);
   Findings findings;
   std::int64_t variants = 0, loaded = 0, setAside = 0;
   std::map<std::string, std::int64_t> byDamage;
@@ -285,11 +299,7 @@ int Saves(const Options& options) {
     std::string kinds;
     if (report >> v >> l >> a >> s >> kinds) {
       variants += v, loaded += l, setAside += a;
-      for (const std::string& entry : Split(kinds, ',')) {
-        const std::size_t equals = entry.find('=');
-        if (equals != std::string::npos)
-          byDamage[Replace(entry.substr(0, equals), '_', ' ')] += std::stoll(entry.substr(equals + 1));
-      }
+      AddCounts(kinds, byDamage);
     }
   }
   for (const StartPoint point : kStartPoints) {
@@ -322,9 +332,7 @@ int Kills(const Options& options) {
   }
   const auto [slices, names] =
       ShareOut("kills", options, (options.count + options.jobs - 1) / options.jobs, startFiles);
-  const auto started = std::chrono::steady_clock::now();
-  const std::vector<JobOutcome> outcomes = RunJobs(slices, options.jobs);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  const auto [outcomes, seconds] = RunTimed(slices, options.jobs);
   Findings findings;
   std::int64_t kills = 0, saves = 0, halfWritten = 0;
   for (std::size_t i = 0; i < outcomes.size(); ++i) {
