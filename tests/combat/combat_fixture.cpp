@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "combat/placing.h"
 #include "economy/game_data.h"
 #include "platform/audio.h"
 #include "platform/files.h"
@@ -137,18 +138,11 @@ void CombatTest::UseSeededDice() { Random::Seed(7); }
 MapData::MapUnit& CombatTest::Cell(int x, int y) { return *Stage::currentStage->mapData.GetMapUnit(x, y); }
 
 std::shared_ptr<Monster> CombatTest::Place(int x, int y, const std::string& id, FogState fog) {
-  auto monster = std::make_shared<Monster>();
-  monster->monsterId = id;
-  monster->level = 1;
-  monster->MakeFull();
-  Cell(x, y).monster = monster;
-  Cell(x, y).fogState = fog;
-  return monster;
+  return PlaceMonster(Cell(x, y), id, fog, 1);
 }
 
 void CombatTest::PlaceObject(int x, int y, const std::string& id, FogState fog) {
-  Cell(x, y).interaction = std::make_shared<Interaction>(id);
-  Cell(x, y).fogState = fog;
+  PlaceInteraction(Cell(x, y), id, fog);
 }
 
 std::string CombatTest::BuffsOf(const BattleObject& unit) {

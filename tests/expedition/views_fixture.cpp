@@ -1,5 +1,6 @@
 #include "expedition/views_fixture.h"
 
+#include "combat/placing.h"
 #include "economy/game_data.h"
 #include "engine/camera.h"
 #include "engine/ui/node.h"
@@ -86,18 +87,9 @@ Object& ViewsTest::Block(int x, int y) const {
 }
 
 std::shared_ptr<Monster> ViewsTest::Place(int x, int y, const std::string& id, FogState fog, int level) {
-  auto monster = std::make_shared<Monster>();
-  monster->monsterId = id;
-  monster->level = level;
-  monster->MakeFull();
-  Cell(x, y).monster = monster;
-  Cell(x, y).fogState = fog;
-  return monster;
+  return PlaceMonster(Cell(x, y), id, fog, level);
 }
 
 std::shared_ptr<Interaction> ViewsTest::PlaceObject(int x, int y, const std::string& id, FogState fog) {
-  auto interaction = std::make_shared<Interaction>(id);
-  Cell(x, y).interaction = interaction;
-  Cell(x, y).fogState = fog;
-  return interaction;
+  return PlaceInteraction(Cell(x, y), id, fog);
 }
