@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -50,8 +51,24 @@ int MixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f,
 
 void ReportUnplayable(const AudioClip& clip) { Log::Warning("Cannot play {}: {}", clip.path, Mix_GetError()); }
 
+// The ALSA library writes each step of a failed device search to standard error, which reads like a fault on a
+// machine without sound; SDL's own error, logged once, says what matters. SDL has the library loaded already, so its
+// hook is looked up rather than linked.
+void AlsaSaysNothing(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+void QuietenAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+  if (!alsa) return;
+  if (const auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&AlsaSaysNothing);
+  dlclose(alsa);
+}
+
 // Whether a device can be had at all, before the mixer is loaded to play on it.
 bool HasDevice() {
+  QuietenAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec wanted{
       .freq = kSampleRate, .format = MIX_DEFAULT_FORMAT, .channels = kStereo, .samples = kBufferSamples};
