@@ -6,7 +6,6 @@
 
 class Slider : public Graphic, public IPointerHandler {
  public:
-  int Min() const { return min_; }
   int Max() const { return max_; }
   int Value() const { return value_; }
 
