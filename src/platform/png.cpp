@@ -1,15 +1,30 @@
 #include "platform/png.h"
 
-#include <png.h>
+#include <SDL_image.h>
 
 #include <utility>
 
-struct PngReader::Image {
-  png_image header{.version = PNG_IMAGE_VERSION};
-  bool isOpen = false;
+#include "platform/sdl_handles.h"
 
-  ~Image() { png_image_free(&header); }
+struct PngReader::Image {
+  explicit Image(SurfaceHandle decoded)
+      : surface(std::move(decoded)), width(surface ? surface->w : 0), height(surface ? surface->h : 0) {}
+
+  SurfaceHandle surface;  // Null when damaged or once read.
+  int width;
+  int height;
 };
+
+namespace {
+
+SurfaceHandle Decoded(SDL_RWops* file) {
+  SurfaceHandle image(file ? IMG_LoadTyped_RW(file, 1, "PNG") : nullptr);
+  // Read converts any other format as it copies; only a palette needs a step of its own.
+  if (image && image->format->palette) image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_BGRA32, 0));
+  return image;
+}
+
+}  // namespace
 
 PngReader::PngReader(std::unique_ptr<Image> image) : image_(std::move(image)) {}
 
@@ -18,36 +33,28 @@ PngReader::PngReader(PngReader&&) noexcept = default;
 PngReader::~PngReader() = default;
 
 PngReader PngReader::FromBytes(std::string_view png) {
-  auto image = std::make_unique<Image>();
-  image->isOpen = png_image_begin_read_from_memory(&image->header, png.data(), png.size()) != 0;
-  return PngReader(std::move(image));
+  return PngReader(std::make_unique<Image>(Decoded(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())))));
 }
 
 PngReader PngReader::FromFile(const std::string& file) {
-  auto image = std::make_unique<Image>();
-  image->isOpen = png_image_begin_read_from_file(&image->header, file.c_str()) != 0;
-  return PngReader(std::move(image));
+  return PngReader(std::make_unique<Image>(Decoded(SDL_RWFromFile(file.c_str(), "rb"))));
 }
 
-PngReader::operator bool() const { return image_->isOpen; }
+PngReader::operator bool() const { return image_->surface != nullptr; }
 
-int PngReader::Width() const { return static_cast<int>(image_->header.width); }
+int PngReader::Width() const { return image_->width; }
 
-int PngReader::Height() const { return static_cast<int>(image_->header.height); }
+int PngReader::Height() const { return image_->height; }
 
 bool PngReader::Read(void* pixels, int pitch) {
-  if (!std::exchange(image_->isOpen, false)) return false;
-  image_->header.format = PNG_FORMAT_BGRA;
-  // With one byte to a channel, the stride counts bytes.
-  return png_image_finish_read(&image_->header, nullptr, pixels, pitch, nullptr) != 0;
+  const SurfaceHandle image = std::exchange(image_->surface, nullptr);
+  if (!image) return false;
+  return SDL_ConvertPixels(image->w, image->h, image->format->format, image->pixels, image->pitch,
+                           SDL_PIXELFORMAT_BGRA32, pixels, pitch) == 0;
 }
 
 bool WritePng(const std::string& file, int width, int height, const void* pixels, int pitch) {
-  png_image image{.version = PNG_IMAGE_VERSION,
-                  .width = static_cast<png_uint_32>(width),
-                  .height = static_cast<png_uint_32>(height),
-                  .format = PNG_FORMAT_RGB};
-  const bool written = png_image_write_to_file(&image, file.c_str(), 0, pixels, pitch, nullptr) != 0;
-  png_image_free(&image);
-  return written;
+  const SurfaceHandle image(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(pixels), width, height, 24, pitch, SDL_PIXELFORMAT_RGB24));
+  return image && IMG_SavePNG(image.get(), file.c_str()) == 0;
 }

@@ -1,4 +1,4 @@
-// PNG files through libpng: a picture is decoded straight into the memory that is to hold it, with no copy between.
+// PNG files through SDL_image: a picture is decoded once and handed over in the byte order that the textures use.
 #pragma once
 
 #include <memory>
@@ -7,8 +7,7 @@
 
 class PngReader {
  public:
-  // Reads the header of the bytes, or of the file; the pixels wait for Read. Nothing is copied: the bytes must
-  // outlive the reader.
+  // Decodes the bytes, or the file; Read then hands the pixels over and lets the decoded picture go.
   static PngReader FromBytes(std::string_view png);
   static PngReader FromFile(const std::string& file);
 
@@ -20,7 +19,7 @@ class PngReader {
   int Width() const;
   int Height() const;
 
-  // Decodes the pixels in the byte order of SDL_PIXELFORMAT_BGRA32, alpha not premultiplied, with `pitch` bytes from
+  // Writes the pixels in the byte order of SDL_PIXELFORMAT_BGRA32, alpha not premultiplied, with `pitch` bytes from
   // one row to the next. Once only. False when the picture is damaged.
   [[nodiscard]] bool Read(void* pixels, int pitch);
 

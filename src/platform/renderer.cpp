@@ -123,8 +123,8 @@ Renderer::Texture Renderer::MakeTexture(const SizedSprite& sized) {
   return Upload(bitmap);
 }
 
-// A software texture is pixels in memory, which the picture is decoded into. A GPU's streaming texture would keep a
-// second copy, so there a picture goes through a bitmap.
+// A software texture is pixels in memory: the decoded picture is handed straight to it and let go. A GPU's streaming
+// texture would keep a second copy, so there a picture goes through a bitmap.
 Renderer::Texture Renderer::DecodeAsDrawn(const Sprite& sprite) {
   PngReader png = ReaderOf(sprite);
   TextureHandle handle(
