@@ -39,6 +39,9 @@ class GameMain : public SceneController,
   // The tab of the open panel, or of the camera's view.
   std::string CurrentTab() const;
 
+  // What the bars and the sky buttons leave of the screen for the map's names and badges.
+  Rect OpenSky() const;
+
   void Load();
   void Save();
 

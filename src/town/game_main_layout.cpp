@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/scene.h"
 #include "shell/common_dialogs.h"
 #include "shell/theme/theme.h"
@@ -48,6 +50,12 @@ void GameMain::BuildScene(Scene& scene) {
   controller.Hud().Into(scene.Canvas());
   AddCommonDialogs(scene);
   Panels::AddTo(scene.Canvas());
+}
+
+Rect GameMain::OpenSky() const {
+  const float top = goButtonAdvertisement ? goButtonAdvertisement->ScreenRect().y : kScreen.Top() - Metrics::kBarHeight;
+  const float bottom = kScreen.y + Metrics::kBarHeight;
+  return {kScreen.x, bottom, kScreen.w, std::max(top - bottom, 0.0f)};
 }
 
 Node GameMain::Hud() {

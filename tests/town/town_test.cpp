@@ -104,6 +104,23 @@ TEST_F(TownTest, TheCameraGlidesToTheOutskirtsAndBack) {
   EXPECT_EQ(Scene::Active().MainCamera().Position(), Vec2{});
 }
 
+// A building's name that slides under the sky buttons or a bar would be drawn over them.
+TEST_F(TownTest, TheMapsNamesShowOnlyBetweenTheSkyButtonsAndTheTabs) {
+  StartTown();
+  for (const char* tab : {"ClickUI:out", "ClickUI:town"}) {
+    Tap(tab);
+    StepSeconds(1.1f);
+    const float skyLine = Find("ShowRenqiGuide").ScreenRect().y;
+    const float tabsLine = Find("ClickUI:town").ScreenRect().Top();
+    const std::vector<Object*> names = Screen::Named("BuildingMarks/goText");
+    EXPECT_FALSE(names.empty());
+    for (const Object* name : names) {
+      const Rect rect = name->ScreenRect();
+      EXPECT_TRUE(rect.y >= tabsLine && rect.Top() <= skyLine) << tab << ": " << Screen::TextBelow(*name);
+    }
+  }
+}
+
 TEST_F(TownTest, TheDevelopmentAidStopsAtEachBuildingsMaximum) {
   StartTown();
   GameMain::main->AddMoney();

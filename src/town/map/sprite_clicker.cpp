@@ -24,6 +24,13 @@ constexpr Vec2 kBadgeOffset{64, 56};  // On the roof, clear of the sign.
 constexpr Vec2 kNameOffset{0, -102};  // Under the doorstep.
 constexpr Color kNotOpenShade{0.42f, 0.42f, 0.52f, 1};
 
+// A name or badge that has slid under a bar or a sky button would be drawn over it, so it hides there.
+bool InOpenSky(const Object& mark) {
+  const Rect sky = GameMain::main ? GameMain::main->OpenSky() : kScreen;
+  const Rect rect = mark.ScreenRect();
+  return rect.y >= sky.y && rect.Top() <= sky.Top();
+}
+
 State StateOfRecord(const std::string& id) { return SpriteClicker::GetState(*GameData::GetBuildingData(id)); }
 
 State StateOfProducers() {
@@ -89,11 +96,11 @@ void SpriteClicker::Update() {
   FollowTouch();
 
   const State state = GetState();
-  goFinish->SetActive(state != State::none);
+  goFinish->SetActive(state != State::none && InOpenSky(goFinish->GetObject()));
   if (state != State::none) goFinish->sprite = SpriteHelper::GetSprite(kBadges[static_cast<int>(state)]);
 
   const bool open = GameHelper::IsBuildingEnable(id);
-  goText->SetActive(open);
+  goText->SetActive(open && InOpenSky(*goText));
   GetObject().tint = open ? Colors::kWhite : kNotOpenShade;
   GetObject().pressed = pressme && open;
 }
