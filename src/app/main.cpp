@@ -1,5 +1,7 @@
 // The program: gives the game the desktop's window, sound, network and keyring, and runs it.
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,6 +15,15 @@
 #include "tables/scene_names.h"
 
 namespace {
+
+// Pictures are decoded and let go in blocks of a megabyte or more. Left to itself, the allocator keeps each such block
+// for later, so the game would hold the largest screen it ever showed; blocks given back at once keep it near what
+// the present screen needs.
+void GiveBackLargeBlocks() {
+  constexpr int kLargeBlock = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+}
 
 int Refuse(const std::string& reason) {
   std::fprintf(stderr, "%s cannot start. %s\n", Game::kTitle, reason.c_str());
@@ -36,6 +47,7 @@ struct DesktopServices {
 }  // namespace
 
 int main() {
+  GiveBackLargeBlocks();
   if (const std::optional<std::string> fault = Game::InstallationFault()) return Refuse(*fault);
   std::string error;
   const std::unique_ptr<GameWindow> window = GameWindow::Open(Game::kTitle, error);

@@ -5,8 +5,10 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Lets a string_view or a literal be looked up without making a string of it.
@@ -14,9 +16,11 @@ struct IdHash {
   std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
 };
 
-// Iteration gives constant pairs: change a value through operator[], at() or an iterator's value().
+// Iteration gives constant pairs: change a value through operator[], at() or an iterator's value(). The values lie
+// in a vector, as most dictionaries hold a handful: adding a key may move them, so hold no reference across it.
 template <class V>
-using Dict = tsl::ordered_map<std::string, V, IdHash, std::equal_to<>>;
+using Dict = tsl::ordered_map<std::string, V, IdHash, std::equal_to<>, std::allocator<std::pair<std::string, V>>,
+                              std::vector<std::pair<std::string, V>>>;
 
 using DictInt = Dict<int>;
 using DictFloat = Dict<float>;

@@ -15,6 +15,7 @@ ICON_PIXELS = 128
 ICON_OUTLINE = 'fill="#14121c" stroke="#14121c" stroke-width="34" stroke-linejoin="round"'
 FLAT_WHITE = "white"
 
+ROOT_TAG = re.compile(r"<svg\b[^>]*>")
 REFERENCE = re.compile(r'(?:href="|url\()#([^")]+)')
 DEFINITION = re.compile(r'\sid="([^"]+)"')
 
@@ -115,4 +116,28 @@ def drawing_jobs(root: Path, parts: Library) -> Iterator[Picture]:
     folder = root / "assets/pictures"
     for file in sorted(folder.rglob("*.svg")):
         path = file.relative_to(folder).with_suffix("").as_posix()
-        yield picture_job(path, str(file.relative_to(root)), file.read_text(encoding="utf-8"), parts)
+        origin = str(file.relative_to(root))
+        svg = file.read_text(encoding="utf-8")
+        tag = ROOT_TAG.search(svg)
+        strips = tag and _attribute(tag[0], "data-strips")
+        if strips:
+            yield from _strip_jobs(path, origin, svg, tag, int(strips), parts)
+        else:
+            yield picture_job(path, origin, svg, parts)
+
+
+def _attribute(tag: str, name: str) -> str | None:
+    found = re.search(rf'\s{name}="([^"]*)"', tag)
+    return found[1] if found else None
+
+
+def _strip_jobs(path: str, origin: str, svg: str, tag: re.Match, count: int, parts: Library) -> Iterator[Picture]:
+    """A tall drawing cut across into pictures of equal height, "<path>_0" at the top. The game keeps in memory only
+    the strips on screen, and decodes one small picture at a time."""
+    width, height = (int(_attribute(tag[0], name) or 0) for name in ("width", "height"))
+    if count < 1 or height % count:
+        raise AssetError(f"{origin}: a height of {height} does not cut into {count} equal strips")
+    step = height // count
+    for index in range(count):
+        root = f'<svg xmlns="{SVG_NAMESPACE}" width="{width}" height="{step}" viewBox="0 {index * step} {width} {step}">'
+        yield picture_job(f"{path}_{index}", origin, svg[: tag.start()] + root + svg[tag.end() :], parts)

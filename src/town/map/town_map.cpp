@@ -1,5 +1,7 @@
 #include "town/map/town_map.h"
 
+#include <string>
+
 #include "engine/scene.h"
 #include "tables/ids.h"
 #include "tables/sprite_helper.h"
@@ -8,7 +10,7 @@
 
 namespace {
 
-// Places and sizes are in screen units, as the camera sees them from the town.
+// Places and sizes are in screen units, upwards from the screen's foot, as the camera sees them from the town.
 struct Plot {
   const char* tapId;
   Vec2 centre;
@@ -22,8 +24,11 @@ constexpr Plot kPlots[] = {
     {TapId::kBlackMarket, {166, -685}}, {TapId::kCurseAltar, {548, -711}},
 };
 
-constexpr Vec2 kGroundCentre{360, 140};
+// The ground runs from the town's top down through the outskirts. It is cut across into strips, top first, so that
+// only those on screen are kept as pictures.
+constexpr float kGroundTop = 1280;
 constexpr Vec2 kGroundSize{720, 2280};
+constexpr int kGroundStrips = 6;
 constexpr Vec2 kBuildingSize{216, 198};
 
 Object& AddPicture(Scene& scene, const std::string& path, Vec2 centre, Vec2 size) {
@@ -37,7 +42,11 @@ Object& AddPicture(Scene& scene, const std::string& path, Vec2 centre, Vec2 size
 }  // namespace
 
 void BuildTownMap(Scene& scene) {
-  AddPicture(scene, "town/ground", kGroundCentre, kGroundSize).name = "Ground";
+  const Vec2 strip{kGroundSize.x, kGroundSize.y / kGroundStrips};
+  for (int index = 0; index < kGroundStrips; ++index) {
+    const Vec2 centre{strip.x / 2, kGroundTop - strip.y * (index + 0.5f)};
+    AddPicture(scene, "town/ground_" + std::to_string(index), centre, strip).name = "Ground";
+  }
   Object& marks = scene.Canvas().AddChild("BuildingMarks");
   for (const Plot& plot : kPlots) {
     const std::string id = plot.tapId;
