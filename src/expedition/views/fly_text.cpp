@@ -17,6 +17,23 @@ constexpr float kCriticalGrowth = 0.1f;   // Per frame,
 constexpr float kCriticalLargest = 2.4f;  // up to this.
 constexpr float kFadeSeconds = 0.4f;
 
+// The fight rules name plain colours; pure blue and red are too dark to read over the floor, so each is shown in the
+// palette's shade of it.
+Color Shown(Color named) {
+  struct Shade {
+    Color named;
+    Color shown;
+  };
+  constexpr Shade kShades[] = {{Colors::kRed, Palette::kRed},
+                               {Colors::kBlue, Palette::kBlue},
+                               {Colors::kGreen, Palette::kGoodText},
+                               {Colors::kYellow, Palette::kGold}};
+  for (const Shade& shade : kShades) {
+    if (shade.named == named) return shade.shown;
+  }
+  return named;
+}
+
 }  // namespace
 
 FlyText& FlyText::Create(Object& layer, Vec2 startPoint, std::string text, Color color, bool crt) {
@@ -40,7 +57,7 @@ void FlyText::Start() {
   if (crt) timer = 2;
   GetObject().position = startPoint - kScreen.Centre();
   goText->SetText(text);
-  goText->color = color;
+  goText->color = Shown(color);
   goText->SetFont(crt ? kCriticalFont : kNormalFont);
 }
 
