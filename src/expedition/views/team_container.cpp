@@ -18,6 +18,8 @@ struct Warning {
   const char* key;
 };
 
+constexpr float kIdleAlpha = 0.4f;  // Of the party button while it has nothing to show.
+
 constexpr Warning kWarnings[] = {
     {[](const Team& team) { return static_cast<float>(team.hp) / static_cast<float>(team.GetHpMax()) < 0.2f; },
      "wd_hp_low"},
@@ -35,6 +37,13 @@ void ShowBar(ActiveSliderControler& bar, double value, double max) {
   bar.SetValue(value);
 }
 
+// The floor's words or the party's buffs, which the party button shows.
+bool HasPartyWords() {
+  const bool hasWords = Stage::currentStage && !Stage::currentStage->listPlayerStageWords.empty();
+  const bool hasBuffs = Team::main && !Team::main->listBuffs.empty();
+  return hasWords || hasBuffs;
+}
+
 }  // namespace
 
 void TeamContainer::OnClick(std::shared_ptr<Hero> hero) {
@@ -42,9 +51,7 @@ void TeamContainer::OnClick(std::shared_ptr<Hero> hero) {
 }
 
 void TeamContainer::ShowTeamBuff() {
-  const bool hasWords = Stage::currentStage && !Stage::currentStage->listPlayerStageWords.empty();
-  const bool hasBuffs = Team::main && !Team::main->listBuffs.empty();
-  if ((hasWords || hasBuffs) && DialogTeamDetail::main) DialogTeamDetail::main->Show(true);
+  if (HasPartyWords() && DialogTeamDetail::main) DialogTeamDetail::main->Show(true);
 }
 
 Vec2 TeamContainer::PartyTextPoint() const { return goSliderHp->GetObject().ScreenPosition() + Vec2{0, 40}; }
@@ -87,4 +94,6 @@ void TeamContainer::Update() {
     span.cb = this;
   }
   goTeamBuffContainer->bo = &team;
+  // With nothing to show the button is greyed, as a button that cannot act.
+  goPartyWords->tint = HasPartyWords() ? Colors::kWhite : Colors::kWhite.WithAlpha(kIdleAlpha);
 }

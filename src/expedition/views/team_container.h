@@ -41,6 +41,7 @@ class TeamContainer : public Widget, public HeroSpanCtrl::IHeroSpanHandler {
   Handle<ActiveSliderControler> goSliderLight;
   Handle<Object> goHeroContainer;
   Handle<BuffContainer> goTeamBuffContainer;
+  Handle<Object> goPartyWords;
   Handle<Object> goImageWarning;
   Handle<Label> goTextWarning;
   Handle<Label> goTextSlideHp;

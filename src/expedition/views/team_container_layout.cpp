@@ -41,7 +41,8 @@ void TeamContainer::Build() {
                                .Across(Align::centre)})
                         .Size(Metrics::kTouchTarget, 80)
                         .Fill(Palette::kCard, Metrics::kButtonRadius)
-                        .OnClick("ShowTeamBuff", [this] { ShowTeamBuff(); });
+                        .OnClick("ShowTeamBuff", [this] { ShowTeamBuff(); })
+                        .LINK(goPartyWords);
   Node warning = Row({Icon("ui/warning", 36), Outlined(Figure()).Tint(Palette::kRed).LINK(goTextWarning)})
                      .Gap(Metrics::kSmallGap)
                      .Pad(Metrics::kGap, 4)
