@@ -1,5 +1,6 @@
 #include "expedition/views/enemy_value_ui.h"
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -83,5 +84,7 @@ void EnemyValueUI::Update() {
   goAtk->SetText(std::to_string(magic ? atkm : atkp));
   goAtk->color = magic ? colorM : colorP;
   goAtkImage->sprite = SpriteHelper::GetSprite(magic ? kAtkm : kAtkp);
-  goHp->SetText(std::to_string(m->hp));
+  // A killing blow takes a monster below zero for the moment before its cell clears; it then reads as beaten, not
+  // owing.
+  goHp->SetText(std::to_string(std::max(0, m->hp)));
 }
