@@ -10,11 +10,23 @@ namespace {
 constexpr long kFirstErrorStatus = 400;
 
 // libcurl brings some thirty libraries of TLS, compression and directory services with it. Only the notice and the
-// cloud save need it, so it is loaded with the first request and not at every start.
+// cloud save need it, so it is loaded with the first request, not at every start, and let go again once no request is
+// under way. A request abandoned before its end may leave a name look-up running in the library's code: from then on
+// the library stays.
 struct Curl {
   explicit Curl(std::string name) : library(std::move(name)) {}
+  Curl(const Curl&) = delete;
+  Curl& operator=(const Curl&) = delete;
+
+  ~Curl() {
+    if (isPinned || !library.Error().empty()) return;
+    globalCleanup();  // Pairs with the set-up that the first curl_easy_init made.
+    library.Unload();
+  }
 
   SharedLibrary library;
+  bool isPinned = false;
+  decltype(&curl_global_cleanup) globalCleanup = library.Find<decltype(curl_global_cleanup)>("curl_global_cleanup");
   decltype(&curl_easy_init) easyInit = library.Find<decltype(curl_easy_init)>("curl_easy_init");
   decltype(&curl_easy_setopt) easySetopt = library.Find<decltype(curl_easy_setopt)>("curl_easy_setopt");
   decltype(&curl_easy_getinfo) easyGetinfo = library.Find<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
@@ -47,7 +59,7 @@ class FailedTransfer : public Transfer {
 
 class CurlTransfer : public Transfer {
  public:
-  CurlTransfer(std::shared_ptr<const Curl> curl, Request request)
+  CurlTransfer(std::shared_ptr<Curl> curl, Request request)
       : curl_(*curl), keep_(std::move(curl)), request_(std::move(request)) {
     Configure();
     if (curl_.multiAddHandle(multi_, easy_) != CURLM_OK) response_ = NetworkError("the request could not start");
@@ -57,6 +69,7 @@ class CurlTransfer : public Transfer {
   CurlTransfer& operator=(const CurlTransfer&) = delete;
 
   ~CurlTransfer() override {
+    if (!response_) keep_->isPinned = true;
     curl_.multiRemoveHandle(multi_, easy_);
     curl_.easyCleanup(easy_);
     curl_.multiCleanup(multi_);
@@ -120,7 +133,7 @@ class CurlTransfer : public Transfer {
   }
 
   const Curl& curl_;
-  const std::shared_ptr<const Curl> keep_;
+  const std::shared_ptr<Curl> keep_;
   const Request request_;
   CURL* easy_ = curl_.easyInit();
   CURLM* multi_ = curl_.multiInit();
@@ -134,16 +147,17 @@ class CurlClient : public Client {
   explicit CurlClient(std::string library) : library_(std::move(library)) {}
 
   std::unique_ptr<Transfer> Start(Request request) override {
-    if (!curl_) curl_ = std::make_shared<const Curl>(library_);
-    if (const std::string& error = curl_->library.Error(); !error.empty()) {
+    std::shared_ptr<Curl> curl = curl_.lock();
+    if (!curl) curl_ = curl = std::make_shared<Curl>(library_);
+    if (const std::string& error = curl->library.Error(); !error.empty()) {
       return std::make_unique<FailedTransfer>("the network library cannot be loaded: " + error);
     }
-    return std::make_unique<CurlTransfer>(curl_, std::move(request));
+    return std::make_unique<CurlTransfer>(std::move(curl), std::move(request));
   }
 
  private:
   std::string library_;
-  std::shared_ptr<const Curl> curl_;  // Transfers share it, so that one may outlive its client.
+  std::weak_ptr<Curl> curl_;  // Held by the transfers under way, so that one may outlive its client.
 };
 
 }  // namespace

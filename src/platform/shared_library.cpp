@@ -14,3 +14,9 @@ void* SharedLibrary::Address(const char* symbol) {
   if (!address && error_.empty()) error_ = name_ + " has no " + symbol;
   return address;
 }
+
+void SharedLibrary::Unload() {
+  if (handle_) dlclose(handle_);
+  handle_ = nullptr;
+  if (error_.empty()) error_ = name_ + " has been unloaded";
+}

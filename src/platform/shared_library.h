@@ -6,7 +6,7 @@
 class SharedLibrary {
  public:
   // `name` is the file that the system's loader looks for ("libcurl.so.4"). It stays loaded for the rest of the run,
-  // since threads may still be running its code when its last user goes.
+  // since threads may still be running its code when its last user goes, unless Unload lets it go.
   explicit SharedLibrary(std::string name);
 
   SharedLibrary(const SharedLibrary&) = delete;
@@ -20,6 +20,10 @@ class SharedLibrary {
 
   // Why the library or one of the functions asked for is missing; empty while nothing is.
   const std::string& Error() const { return error_; }
+
+  // Lets the library go. Only for one that no thread is running and of which no function will be called again;
+  // Find gives null from then on.
+  void Unload();
 
  private:
   void* Address(const char* symbol);

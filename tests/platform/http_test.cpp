@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -12,6 +13,12 @@ using namespace std::chrono_literals;
 Http::Response Finish(Http::Transfer& transfer) {
   while (!transfer.Poll()) std::this_thread::sleep_for(1ms);
   return *transfer.Poll();
+}
+
+bool CurlIsLoaded() {
+  void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD);
+  if (handle) dlclose(handle);
+  return handle != nullptr;
 }
 
 class HttpTest : public testing::Test {
@@ -81,6 +88,24 @@ TEST_F(HttpTest, ASilentServerMakesNobodyWaitAndRunsOutOfTime) {
   abandoned.reset();
   EXPECT_TRUE(Exchange({.url = server.Url(), .timeLimit = 0.2f}).isNetworkError);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 15s);
+}
+
+// Its thirty-odd libraries stay in memory only while a request is under way, or for good once one was abandoned.
+TEST_F(HttpTest, TheLibraryIsLoadedOnlyWhileARequestIsUnderWay) {
+  ASSERT_FALSE(CurlIsLoaded());
+  for (int request = 0; request < 2; ++request) {
+    std::unique_ptr<Http::Transfer> transfer = client->Start({server.Url() + "/notice"});
+    EXPECT_TRUE(CurlIsLoaded());
+    EXPECT_EQ(Finish(*transfer).text, "GET 公告");
+    transfer.reset();
+    EXPECT_FALSE(CurlIsLoaded());
+  }
+
+  server.Hold(true);
+  std::unique_ptr<Http::Transfer> abandoned = client->Start({.url = server.Url(), .timeLimit = 60});
+  while (server.Requests().size() < 3) ASSERT_FALSE(abandoned->Poll());
+  abandoned.reset();
+  EXPECT_TRUE(CurlIsLoaded());
 }
 
 }  // namespace
