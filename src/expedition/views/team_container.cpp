@@ -1,5 +1,7 @@
 #include "expedition/views/team_container.h"
 
+#include <algorithm>
+
 #include "combat/stage.h"
 #include "combat/team.h"
 #include "engine/ui/label.h"
@@ -76,14 +78,16 @@ void TeamContainer::Update() {
 
   goTextDefp->SetText(std::to_string(team.GetDefp()));
   goTextDefm->SetText(std::to_string(team.GetDefm()));
-  goTextHp->SetText(std::to_string(team.hp));
+  // The killing blow can take the party below zero for the moment before the expedition ends; it reads as none left.
+  const int hp = std::max(0, team.hp);
+  goTextHp->SetText(std::to_string(hp));
 
   const int hpMax = team.GetHpMax();
-  ShowBar(*goSliderHp, team.hp, hpMax);
+  ShowBar(*goSliderHp, hp, hpMax);
   ShowBar(*goSliderFood, team.food, Team::GetFoodMax());
   ShowBar(*goSliderSan, team.san, Team::GetSanMax());
   ShowBar(*goSliderLight, team.light, Team::GetLightMax());
-  goTextSlideHp->SetText(Caption("hp", hpMax > 0 ? static_cast<float>(team.hp) / static_cast<float>(hpMax) : 0));
+  goTextSlideHp->SetText(Caption("hp", hpMax > 0 ? static_cast<float>(hp) / static_cast<float>(hpMax) : 0));
   goTextSlideFood->SetText(Caption("food", team.food / Team::GetFoodMax()));
   goTextSlideSan->SetText(Caption("san", team.san / Team::GetSanMax()));
   goTextSlideLight->SetText(Caption("bright", team.light / Team::GetLightMax()));
