@@ -98,10 +98,12 @@ TEST_F(CurseTest, EnhancingWithTheMaterialsButTooLittleMoneyTakesNothing) {
   EXPECT_EQ(Owned()->enhanceLevel, 0);
 }
 
+// The sleeping altar is drawn dark like any closed building, but a tap on it says when it wakes.
 TEST_F(CurseTest, TheAltarSleepsUntilTheLastMainStageIsCleared) {
   Game().stageDone = StageId::kLastMain - 1;
-  Panels::OpenForBuilding(TapId::kCurseAltar);
-  Step();
+  Tap("ClickUI:out");
+  StepSeconds(1.1f);
+  Tap("building:zuzhou");
   EXPECT_EQ(TopDialog(), "DialogAlert");
   EXPECT_TRUE(Shows(LangHelper::GetString("wd_finish_all_to_open")));
 }

@@ -105,6 +105,10 @@ void SpriteClicker::Update() {
   GetObject().pressed = pressme && open;
 }
 
+// Other closed buildings open on the way, as the tutorial says; the altar alone waits for the end of the campaign,
+// so a tap on it tells the player so.
+bool SpriteClicker::SaysWhenItOpens() const { return id == TapId::kCurseAltar; }
+
 void SpriteClicker::FollowTouch() {
   const Touch* touch = Touches::Single();
   if (!touch || !Dialog::IsAllHide()) {
@@ -119,7 +123,7 @@ void SpriteClicker::FollowTouch() {
   const bool onThis = hit == &GetObject();
   if (touch->phase == Touch::Phase::began) {
     pressme = onThis;
-  } else if (std::exchange(pressme, false) && onThis && GameHelper::IsBuildingEnable(id)) {
+  } else if (std::exchange(pressme, false) && onThis && (GameHelper::IsBuildingEnable(id) || SaysWhenItOpens())) {
     GameMain::main->ClickBuilding(id);
   }
 }

@@ -28,6 +28,7 @@ class SpriteClicker : public Widget {
 
  private:
   void FollowTouch();
+  bool SaysWhenItOpens() const;
 
   Handle<Object> marks_;
   Handle<Object> goText;
