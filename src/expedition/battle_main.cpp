@@ -81,6 +81,7 @@ void BattleMain::Update() {
   GameData::Go(Time::Delta());
   if (ControlManager::controlable()) ReadTouches();
   dictFlyText.clear();
+  KeepRun();
 }
 
 void BattleMain::UpdateMask() {
@@ -114,7 +115,9 @@ int BattleMain::TakeLock() {
 }
 
 void BattleMain::GiveLock(int lock) {
-  if (lock == lockEpoch_) ControlManager::Release();
+  if (lock != lockEpoch_) return;
+  ControlManager::Release();
+  runMoved_ = true;
 }
 
 void BattleMain::TakeFloorLock() {

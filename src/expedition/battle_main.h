@@ -81,6 +81,12 @@ class BattleMain : public SceneController,
   void DelayReleaseCtrl() override;
   // Closing the window on a settled floor keeps the run as leaving does, so that the next start resumes it.
   void OnQuit() override;
+  // A floor is laid, no turn, animation or floor change is under way, no ending has come and the near-death dialog is
+  // not waiting.
+  bool IsSettled() const;
+  // After each step of the player the run is stored as leaving stores it, so that a game that is killed or loses its
+  // power resumes from its last settled floor, not from the town without its party.
+  void KeepRun();
   void MakeEnemyFull();
 
   // --- Fog (battle_main_fog.cpp).
@@ -213,5 +219,8 @@ class BattleMain : public SceneController,
   std::string groundSprite_;
   bool changingFloor_ = false;
   bool outcome_ = false;
+  bool floorLaid_ = false;  // Not yet, or never where the stored run could not be resumed.
+  bool runMoved_ = false;   // Since its snapshot was last stored.
+  int dialogsShown_ = 0;
   int lockEpoch_ = 0;
 };

@@ -273,6 +273,7 @@ Sequence BattleMain::ChangeFloor(bool resumed) {
 
 void BattleMain::FinishFloorChange() {
   changingFloor_ = false;
+  floorLaid_ = runMoved_ = true;
   ControlManager::Release();
   CheckGuide();
 }

@@ -5,6 +5,7 @@
 #include "combat/battle_data.h"
 #include "economy/game_data.h"
 #include "engine/scene.h"
+#include "engine/touch.h"
 #include "expedition/battle_main.h"
 #include "expedition/dialog_gameover.h"
 #include "platform/log.h"
@@ -23,13 +24,28 @@ void BattleMain::TempLeave() {
                             }));
 }
 
-void BattleMain::OnQuit() {
+bool BattleMain::IsSettled() const {
   // Open dialogs hold one lock step each; any other step is a turn or an animation still playing out, and a snapshot
   // would keep half of it. A party at the brink of death waits for its answer in the revival dialog.
-  const bool settled = !IsChangingFloor() && !HasOutcome() &&
-                       ControlManager::GetValue() == static_cast<int>(Dialog::Shown().size()) &&
-                       !(DialogGameover::main && DialogGameover::main->isShow);
-  if (settled) SaveBattleData();
+  return floorLaid_ && !IsChangingFloor() && !HasOutcome() &&
+         ControlManager::GetValue() == static_cast<int>(Dialog::Shown().size()) &&
+         !(DialogGameover::main && DialogGameover::main->isShow);
+}
+
+void BattleMain::OnQuit() {
+  if (IsSettled()) SaveBattleData();
+}
+
+void BattleMain::KeepRun() {
+  // Each of the player's steps ends with a finger lifted or a dialog answered; a turn or a floor change ends by giving
+  // back the lock.
+  const Touch* touch = Touches::Single();
+  const int dialogs = static_cast<int>(Dialog::Shown().size());
+  if ((touch && touch->phase == Touch::Phase::ended) || dialogs != dialogsShown_) runMoved_ = true;
+  dialogsShown_ = dialogs;
+  if (!runMoved_ || !IsSettled()) return;
+  runMoved_ = false;
+  SaveBattleData();
 }
 
 void BattleMain::SaveBattleData() {

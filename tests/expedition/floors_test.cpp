@@ -46,7 +46,6 @@ TEST_F(FloorsTest, TheLockHoldsFromTheExitsAnswerToTheEndOfTheFloorChange) {
   EXPECT_EQ(Battle().floorIndex, 1);
   EXPECT_EQ(Probe::LockCount(), 0);
   EXPECT_TRUE(Probe::Dialogs().empty());
-  EXPECT_FALSE(Game().inbattle);
   // The floor is laid anew: 25 cells take a frame each, twice, with waits of 1, 0.8 and 0.5 s.
   EXPECT_GT(frames, 2 * 25 + 2 * Driver::kFramesPerSecond);
 }

@@ -121,8 +121,10 @@ TEST_F(RetreatTest, TheButtonsDoNothingOnceTheRunHasEnded) {
   Tap("DialogConfirm/ClickYes");
   StepUntil([this] { return TopDialog() == "DialogGain"; });
   // The gain dialog's mask covers the bar, so the buttons are pressed as the bar would.
+  const std::string stored = Game().battleData.Text();
   Battle().ForceBackTown();
   Battle().TempLeave();
+  Step();
   EXPECT_EQ(Probe::Dialogs(), std::vector<std::string>{"DialogGain"});
-  EXPECT_FALSE(Game().inbattle);
+  EXPECT_EQ(Game().battleData.Text(), stored);
 }

@@ -38,8 +38,11 @@ class SnapshotTest : public ExpeditionTest {
       cell = NextCell();
     }
     ASSERT_TRUE(cell && cell->HasMonster());
+    beforeFight = Game().battleData.Text();
     Tap(CellPath(*cell));
   }
+
+  std::string beforeFight;  // The run as stored just before the fight's tap.
 };
 
 }  // namespace
@@ -87,18 +90,36 @@ TEST_F(SnapshotTest, ClosingTheWindowOnASettledFloorKeepsTheRun) {
   EXPECT_EQ(Party().hp, hp);
 }
 
+// The run is stored after every step, so a game killed on the floor loses at most the step it was taking.
+TEST_F(SnapshotTest, AKilledGameResumesFromItsLastSettledStep) {
+  for (int step = 0; step < 3; ++step) TapCell(*NextCell());
+  DismissAlerts();
+  Settle();
+  Step();
+  const std::string floor = FloorState(Floor());
+  const int hp = Party().hp;
+  const float food = Party().food;
+  Restart();
+  PassOpening();
+  Resume();
+  EXPECT_EQ(FloorState(Floor()), floor);
+  EXPECT_EQ(Party().hp, hp);
+  EXPECT_EQ(Party().food, food);
+}
+
 TEST_F(SnapshotTest, ClosingTheWindowWhileATurnPlaysOutKeepsNoHalfTurn) {
   ASSERT_NO_FATAL_FAILURE(StartAFight());
   ASSERT_FALSE(ControlManager::controlable());
   Game::Quit();
-  EXPECT_FALSE(Game().inbattle);
+  EXPECT_TRUE(Game().inbattle);
+  EXPECT_EQ(Game().battleData.Text(), beforeFight);
 }
 
-TEST_F(SnapshotTest, ASaveDuringAResumedRunKeepsTheSnapshotAsItWasTaken) {
+TEST_F(SnapshotTest, ASaveBetweenStepsOfAResumedRunKeepsTheSnapshotAsItWasTaken) {
   Leave();
-  const std::string stored = Game().battleData.Text();
   Resume();
   for (int step = 0; step < 3; ++step) TapCell(*NextCell());
+  const std::string stored = Game().battleData.Text();
   SceneTransfer::Loot(Res::kMetal, 5);
   GameData::Save();
   EXPECT_EQ(Game().battleData.Text(), stored);
@@ -113,7 +134,7 @@ TEST_F(SnapshotTest, NoLeavingWhileATurnPlaysOut) {
   Tap("ForceBackTown");
   EXPECT_TRUE(Probe::Dialogs().empty());
   SettleTurn();
-  EXPECT_FALSE(Game().inbattle);
+  EXPECT_EQ(Scene::ActiveName(), SceneName::kExpedition);
 }
 
 TEST_F(SnapshotTest, NoDoesNotLeave) {
@@ -121,7 +142,6 @@ TEST_F(SnapshotTest, NoDoesNotLeave) {
   Tap("DialogConfirm/ClickNo");
   Settle();
   EXPECT_EQ(Scene::ActiveName(), SceneName::kExpedition);
-  EXPECT_FALSE(Game().inbattle);
 }
 
 TEST_F(SnapshotTest, ASnapshotThatCannotBeResumedIsDroppedAndThePlayerTold) {
