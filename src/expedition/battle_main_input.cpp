@@ -133,6 +133,7 @@ void BattleMain::ClickMapUnit(int x, int y) {
     }
   }
   CancelSkill();
+  runMoved_ = true;
 }
 
 void BattleMain::HoldMapUnit(int x, int y) {

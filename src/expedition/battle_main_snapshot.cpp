@@ -5,7 +5,6 @@
 #include "combat/battle_data.h"
 #include "economy/game_data.h"
 #include "engine/scene.h"
-#include "engine/touch.h"
 #include "expedition/battle_main.h"
 #include "expedition/dialog_gameover.h"
 #include "platform/log.h"
@@ -37,11 +36,10 @@ void BattleMain::OnQuit() {
 }
 
 void BattleMain::KeepRun() {
-  // Each of the player's steps ends with a finger lifted or a dialog answered; a turn or a floor change ends by giving
-  // back the lock.
-  const Touch* touch = Touches::Single();
+  // A step is a tap on a cell or an answer in a dialog; a turn or a floor change ends by giving back the lock. Panning
+  // the floor is none.
   const int dialogs = static_cast<int>(Dialog::Shown().size());
-  if ((touch && touch->phase == Touch::Phase::ended) || dialogs != dialogsShown_) runMoved_ = true;
+  if (dialogs != dialogsShown_) runMoved_ = true;
   dialogsShown_ = dialogs;
   if (!runMoved_ || !IsSettled()) return;
   runMoved_ = false;
