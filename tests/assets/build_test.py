@@ -67,6 +67,18 @@ class BuildTest(unittest.TestCase):
         self.assertEqual(self.build(), ["data/lang.csv"])
         self.assertFalse((self.built / "ui").exists())
 
+    def test_cuts_a_tall_drawing_into_strips_from_the_top(self):
+        tall = '<svg xmlns="http://www.w3.org/2000/svg" width="40" height="60" data-strips="3">{}</svg>'
+        self.write("assets/pictures/town/ground.svg", tall.format('<rect y="20" width="40" height="20" fill="#f00"/>'))
+        strips = ["town/ground_0.png", "town/ground_1.png", "town/ground_2.png"]
+        self.assertEqual(self.build(), sorted(OUTPUTS + strips))
+        self.assertFalse((self.built / "town/ground.png").exists())
+        self.assertEqual({self.png_size(strip) for strip in strips}, {(40, 20)})
+        # Only the middle strip holds the red band, so the first and the last are alike and it differs.
+        first, middle, last = ((self.built / strip).read_bytes() for strip in strips)
+        self.assertEqual(first, last)
+        self.assertNotEqual(first, middle)
+
     def test_sets_a_guide_page_in_each_language_and_follows_its_pictures(self):
         self.write("assets/guides/texts.csv", "序号,简中,繁中,英文\nhome.title,旅店,旅館,Inn\nhome.text,你好,您好,Hello\n")
         self.write("assets/guides/diagrams.txt", "guide/home\n  picture town/inn 99 99 80; tile ui/gear 200 99 80\n")
@@ -90,6 +102,7 @@ class BuildTest(unittest.TestCase):
             ("icons/bad.txt", "../x cog gold", "bad.txt:1: '../x.png' is not a plain path"),
             ("pictures/bad.svg", SVG.format('<use href="#roof"/>'), "bad.svg: unknown part 'roof'"),
             ("pictures/bad.svg", SVG.format("<g>"), "bad.svg: rsvg-convert failed"),
+            ("pictures/bad.svg", SVG.replace('height="20"', 'height="20" data-strips="3"'), "bad.svg: a height of 20"),
             ("guides/bad.txt", "x\n picture town/mill 1 1 9", "bad.txt:2: unknown picture 'town/mill'"),
             ("guides/bad.txt", "x\n box 1 1 9 9; arrow 1 1", "bad.txt:2: expected 'arrow x1 y1"),
             ("guides/bad.txt", "x\n box 1 1 9 9", "bad.txt:1: unknown text 'x.title'"),
