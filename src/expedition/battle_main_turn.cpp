@@ -62,13 +62,13 @@ int CurseDropsOf(int bigStageId) {
   }
 }
 
-// The chests that the last monster of a floor leaves, by the chance that each kind is not beaten.
-struct ChestChance {
-  float below;
-  const char* chest;
-};
-constexpr ChestChance kChests[] = {
-    {0.6f, InteractionId::kPlainChest}, {0.9f, InteractionId::kSturdyChest}, {1.0f, InteractionId::kOrnateChest}};
+// The kind of a chest that the last monster of a floor leaves, from a draw in [0, 1]: a draw of exactly 1 is the
+// rarest kind too.
+const char* ChestOfDraw(float r) {
+  if (r < 0.6f) return InteractionId::kPlainChest;
+  if (r < 0.9f) return InteractionId::kSturdyChest;
+  return InteractionId::kOrnateChest;
+}
 constexpr int kMostChests = 3;
 
 // How far below half a supply has fallen, for the chance of losing sanity twice in a step.
@@ -243,8 +243,7 @@ void BattleMain::PlaceChests() {
   MapData& map = Stage::currentStage->mapData;
   const int chests = Random::Int(1, kMostChests + 1);
   for (int i = 0; i < chests; ++i) {
-    const float r = Random::Float(0, 1);
-    const char* chest = std::ranges::find_if(kChests, [r](const ChestChance& c) { return r < c.below; })->chest;
+    const char* chest = ChestOfDraw(Random::Float(0, 1));
     // With no free cell, there is no chest.
     MapData::Cells free = map.Where([](const MapData::MapUnit& cell) { return cell.IsEmpty(); });
     if (free.empty()) return;

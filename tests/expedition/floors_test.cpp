@@ -1,6 +1,7 @@
 #include "expedition/expedition_fixture.h"
 #include "expedition/views/team_container.h"
 #include "options/game_option.h"
+#include "support/scripted_random.h"
 #include "tables/ids.h"
 #include "tables/lang_helper.h"
 
@@ -114,6 +115,35 @@ TEST_F(FloorsTest, TheLastMonsterOfAMainStageFloorLeavesOneToThreeChests) {
   Battle().CheckMonsterDead();
   EXPECT_GE(chests() - before, 1);
   EXPECT_LE(chests() - before, 3);
+}
+
+TEST_F(FloorsTest, TheKindOfAChestFollowsItsDrawUpToADrawOfExactlyOne) {
+  StartTown();
+  SendParty(0);
+  std::string monsterId;
+  for (MapData::MapUnit& cell : Floor().mapData.listData) {
+    if (cell.HasMonster()) monsterId = cell.monster->monsterId;
+    cell.monster = nullptr;
+    cell.interaction = nullptr;
+  }
+  ASSERT_FALSE(monsterId.empty());
+  const std::pair<float, const char*> cases[] = {
+      {0, InteractionId::kPlainChest},      {0.59f, InteractionId::kPlainChest}, {0.6f, InteractionId::kSturdyChest},
+      {0.89f, InteractionId::kSturdyChest}, {0.9f, InteractionId::kOrnateChest}, {1, InteractionId::kOrnateChest}};
+  const auto dice = ScriptedRandom::Install();
+  for (const auto& [draw, kind] : cases) {
+    // Every float draw gives `draw` and every integer draw its lowest: one chest, on the first empty cell.
+    dice->defaultShare = draw;
+    MapData::MapUnit& last = *Floor().mapData.Where([](const MapData::MapUnit& c) { return c.IsEmpty(); }).back();
+    last.monster = std::make_shared<Monster>();
+    last.monster->monsterId = monsterId;
+    last.monster->level = 1;
+    MapData::MapUnit& first = *Floor().mapData.Where([](const MapData::MapUnit& c) { return c.IsEmpty(); }).front();
+    Battle().CheckMonsterDead();
+    ASSERT_TRUE(first.HasInteraction()) << draw;
+    EXPECT_EQ(first.interaction->interactionId, kind) << draw;
+  }
+  Random::Seed(1);
 }
 
 TEST_F(FloorsTest, AnEnemyTurnStillPlayingOutDoesNotOpenTheLockDuringTheFloorChange) {
