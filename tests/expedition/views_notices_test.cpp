@@ -10,6 +10,13 @@ namespace {
 
 int Count(const char* name) { return static_cast<int>(Screen::Named(name).size()); }
 
+// The loot list's lines, hidden ones too.
+int LinesHeld(const Object& object) {
+  int lines = object.Get<LootListItem>() ? 1 : 0;
+  for (const auto& child : object.Children()) lines += LinesHeld(*child);
+  return lines;
+}
+
 }  // namespace
 
 TEST_F(ViewsTest, ACriticalNumberFloatsLongerThanAPlainOne) {
@@ -43,6 +50,16 @@ TEST_F(ViewsTest, LootFliesIntoTheListWhichShowsItForTwoSeconds) {
   LootList::main->Add("黏液", 0);
   Step();
   EXPECT_EQ(Count("LootListItem"), 0);
+}
+
+TEST_F(ViewsTest, ALootLineIsDestroyedTheFrameAfterItHides) {
+  for (int i = 0; i < 3; ++i) LootList::main->Add("黏液", i + 1);
+  Step();
+  EXPECT_EQ(Count("LootListItem"), 3);
+  StepUntil([] { return Count("LootListItem") == 0; });
+  EXPECT_EQ(LinesHeld(LootList::main->GetObject()), 3);
+  Step();
+  EXPECT_EQ(LinesHeld(LootList::main->GetObject()), 0);
 }
 
 TEST_F(ViewsTest, LootThrownFromTheTopRowStaysBelowTheTopBar) {

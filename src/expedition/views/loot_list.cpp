@@ -1,6 +1,7 @@
 #include "expedition/views/loot_list.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/frame_time.h"
 #include "expedition/views/team_container.h"
@@ -81,6 +82,12 @@ void LootList::Start() {
 }
 
 void LootList::Update() {
+  // A line hides itself when its time is up and stops updating; it is destroyed here on the next frame.
+  std::vector<Object*> spent;
+  for (const auto& line : goLines->Children()) {
+    if (!line->IsActive()) spent.push_back(line.get());
+  }
+  for (Object* line : spent) line->Destroy();
   // On the right, just above the party panel, whose height follows the heroes' skills.
   const float floor = TeamContainer::main ? TeamContainer::main->Top() : 0;
   const Vec2 place{-Metrics::kGap, floor + Metrics::kGap};
