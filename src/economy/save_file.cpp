@@ -112,7 +112,6 @@ void GameData::FixSaveData() {
   SaveLimits::Apply();
   GameHelper::DropUnusableQuests();
   GameHelper::DropMajorsBeyondProgress();
-  GameHelper::DropUnreachableInventions();
   RestoreMissingBuildings();
   if (main->battleData.IsNull()) main->inbattle = false;
 }

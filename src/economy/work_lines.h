@@ -34,13 +34,12 @@ bool IsEquipmentInvented(const std::string& equipmentId);
 bool KnowsBlueprint(const std::string& blueprint);
 void MakeEquipmentInventedStatus(const std::string& equipmentId);
 
-// Invention reaches no further than epic pieces: legendary ones come only as stage rewards, curse ones only from the
-// altar. Invented, the factories would make them and recruits would come wearing them.
+// Invention reaches no further than epic pieces: legendary ones come as stage rewards, curse ones from the altar.
 bool CanEverBeInvented(const EquipmentHelper::EquipmentData& item);
 
-// Forgets the pieces that invention cannot reach, which an earlier quick start listed as invented. Ids that the
-// tables lack stay, as everywhere in a save.
-void DropUnreachableInventions();
+// A curse piece is unlocked once at the altar and never counted in storage, so no factory makes one, even where the
+// invented list names it.
+bool CanBeMadeOnALine(const EquipmentHelper::EquipmentData& item);
 
 int GetEquipmentProduceTime(const std::string& equipmentId);
 int GetProduceTime(const std::string& equipmentId, int num);

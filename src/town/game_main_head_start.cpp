@@ -26,11 +26,11 @@ int HeadStartLevel(const std::string& building) {
   return GameHelper::GetBuildingMaxLevel(building) / 2;
 }
 
-std::vector<std::string> InventableIds() {
+// Every piece of the table but the curse ones, which no factory makes.
+std::vector<std::string> LineMadeIds() {
   std::vector<std::string> ids = EquipmentHelper::GetAllEquipmentId();
-  std::erase_if(ids, [](const std::string& id) {
-    return !GameHelper::CanEverBeInvented(*EquipmentHelper::GetEquipmentData(id));
-  });
+  std::erase_if(
+      ids, [](const std::string& id) { return !GameHelper::CanBeMadeOnALine(*EquipmentHelper::GetEquipmentData(id)); });
   return ids;
 }
 
@@ -70,7 +70,7 @@ void GameMain::SuperInit() {
   for (const auto& [id, building] : GameData::dictBuildingData) RaiseTo(building->level, HeadStartLevel(id));
   RaiseTo(game.stageDone, 38);
   RaiseTo(game.stageInfinite, 35);
-  Invent(InventableIds());
+  Invent(LineMadeIds());
   GameHelper::StoreRes(Res::kBlueprintFragment, 2000);
   GameData::CheckAll();
   for (const EquipmentHelper::StoreType store : EquipmentHelper::kStoreTypes) {

@@ -116,19 +116,21 @@ TEST_F(SaveFile, SpareBlueprintsBecomeFragments) {
             "图纸*a:1|图纸*b:0|图纸*c:0|图纸*d:0|图纸*e:1|金属:9|图纸碎片:6");
 }
 
-// An earlier quick start listed every piece as invented, legendary and curse ones too.
-TEST_F(SaveFile, PiecesThatInventionCannotReachAreNoLongerInvented) {
+// An earlier quick start listed every piece as invented, curse ones too; and a table may lose an item.
+TEST_F(SaveFile, TheInventedListIsKeptWhole) {
   AddItem("epic", 1, {{"基础稀有度", "4"}});
   AddItem("legend", 1, {{"基础稀有度", "5"}});
   AddItem("魔剑", 1, {{"基础稀有度", "6"}});
   Tables::LoadAll();
   LoadSave(R"({"listBuildings":[],"listEquipmentInvented":["木剑","legend","lost","魔剑","epic"]})");
 
-  EXPECT_THAT(Game().listEquipmentInvented, ElementsAre("木剑", "lost", "epic"));
-  EXPECT_THAT(GetAvailableProduce(EquipmentHelper::StoreType::weapon), ElementsAre("木剑", "epic"));
+  EXPECT_THAT(Game().listEquipmentInvented, ElementsAre("木剑", "legend", "lost", "魔剑", "epic"));
+  EXPECT_EQ(log.Count("the save names an unknown piece of equipment: lost"), 1);
+  EXPECT_THAT(GetAvailableProduce(EquipmentHelper::StoreType::weapon), ElementsAre("木剑", "legend", "epic"));
   EXPECT_THAT(GetAvailableInvent(), IsEmpty());
   GameData::Save();
-  EXPECT_THAT(folder.Read(GameData::kFileName), HasSubstr(R"("listEquipmentInvented":["木剑","lost","epic"])"));
+  EXPECT_THAT(folder.Read(GameData::kFileName),
+              HasSubstr(R"("listEquipmentInvented":["木剑","legend","lost","魔剑","epic"])"));
 }
 
 TEST_F(SaveFile, ReplacingTheGameReplacesItsCurseEquipment) {

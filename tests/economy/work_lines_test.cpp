@@ -70,8 +70,9 @@ TEST_F(WorkLines, TheProducibleList) {
   AddItem("high", 2);
   AddItem("too hard", 3);
   AddItem("coat", 1, {{"类型", "护甲"}});
+  AddItem("cursed", 1, {{"基础稀有度", "6"}});
   Tables::LoadAll();
-  Game().listEquipmentInvented = {"木剑", "lost", "legend", "high", "too hard", "coat", "quest"};
+  Game().listEquipmentInvented = {"木剑", "lost", "legend", "high", "too hard", "coat", "quest", "cursed"};
   AddQuest("quest:1");
   EXPECT_THAT(GetAvailableProduce(EquipmentHelper::StoreType::weapon), ElementsAre("quest", "high", "木剑", "legend"));
   AddQuest("legend:1");

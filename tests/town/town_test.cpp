@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "economy/buildings.h"
 #include "economy/equipment_list.h"
 #include "economy/storage.h"
@@ -46,13 +49,19 @@ TEST_F(TownTest, QuickStartAsksFirstAndNeverLowersAnything) {
   EXPECT_EQ(Game().moneyAdv, 3500);
   EXPECT_EQ(Game().listProduceLinesArmor.at(0)->level, 8);
 
-  // Everything that can be invented is, and nothing beyond: no factory makes a legendary or a curse piece.
+  // Every piece is invented, the legendary ones too, and the factories offer them; only curse pieces are left to the
+  // altar.
   EXPECT_TRUE(GameHelper::GetAvailableInvent().empty());
-  for (const EquipmentHelper::StoreType store : EquipmentHelper::kStoreTypes) {
-    for (const std::string& id : GameHelper::GetAvailableProduce(store)) {
-      EXPECT_LE(EquipmentHelper::GetEquipmentData(id)->rare, Rarity::kEpic) << id;
-    }
+  const auto rarity = [](const std::string& id) { return EquipmentHelper::GetEquipmentData(id)->rare; };
+  for (const std::string& id : EquipmentHelper::GetAllEquipmentId()) {
+    EXPECT_NE(GameHelper::IsEquipmentInvented(id), rarity(id) == EquipmentHelper::kCurseRarity) << id;
   }
+  std::vector<int> offered;
+  for (const EquipmentHelper::StoreType store : EquipmentHelper::kStoreTypes) {
+    std::ranges::transform(GameHelper::GetAvailableProduce(store), std::back_inserter(offered), rarity);
+  }
+  EXPECT_THAT(offered, testing::Contains(Rarity::kEpic + 1));
+  EXPECT_THAT(offered, testing::Not(testing::Contains(EquipmentHelper::kCurseRarity)));
 }
 
 TEST_F(TownTest, TheLamplightersGiftIsGivenOnce) {
