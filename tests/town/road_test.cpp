@@ -266,7 +266,8 @@ TEST_F(RoadTest, ANewTownIsBuiltByTouchSendsOutItsFirstPartyInventsAndWelcomesIt
   EXPECT_TRUE(GameHelper::IsEquipmentInvented(kTorch));
 }
 
-TEST_F(RoadTest, AnInventionThatCannotBePaidForSaysWhatIsShort) {
+// A tap on a card that the player cannot pay for does nothing: no message, and the picker stays open.
+TEST_F(RoadTest, AnInventionThatCannotBePaidForIsIgnored) {
   StartTown(0);
   for (const char* id : {Building::kMine, Building::kWorkshop}) GameData::GetBuildingData(id)->level = 1;
   GameData::CheckAll();  // The workshop's lines come with its level.
@@ -274,15 +275,15 @@ TEST_F(RoadTest, AnInventionThatCannotBePaidForSaysWhatIsShort) {
   CloseNotices();
   Tap("building:workshop");
   Tap("WorkLineItem");
-  for (const auto& [money, text] : {std::pair{0, "wd_not_enough_money"}, std::pair{1'000'000, "ui_pick_short_res"}}) {
+  for (const std::int64_t money : {0, 1'000'000}) {
     Game().money = money;
     GameData::dictRes.clear();
     Choose(kTorch);
-    EXPECT_TRUE(Shows(LangHelper::GetString(text))) << text;
-    Tap("DialogAlert/Hide");
-    EXPECT_EQ(TopDialog(), "DialogSelectEquipmentDetail");
+    Step(2);
+    EXPECT_EQ(TopDialog(), "DialogSelectEquipmentDetail") << money;
   }
   EXPECT_EQ(Game().listInventLines.at(0)->equitmentId, "");
+  EXPECT_EQ(Game().money, 1'000'000);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "economy/work_lines.h"
 #include "engine/frame_time.h"
 #include "engine/ui/label.h"
-#include "shell/dialogs/dialog_alert.h"
 #include "shell/theme/buttons.h"
 #include "tables/lang_helper.h"
 #include "town/buildings/dialog_factory.h"
@@ -123,12 +122,8 @@ void DialogSelectEquipmentDetail::Hide1() {
 void DialogSelectEquipmentDetail::OnSelect(const std::string& equipmentId) {
   if (!workline) return;
   if (!IsInvention()) return DialogSelectProduceNum::main->Show(equipmentId, workline, this);
-  if (!GameHelper::CheckInvent(equipmentId)) {
-    // The picker stays open; a tap that answers nothing would look broken.
-    const bool money = GameData::main->money >= GameHelper::GetInventCost(equipmentId);
-    DialogAlert::main->Show(LangHelper::GetString(money ? "ui_pick_short_res" : "wd_not_enough_money"));
-    return;
-  }
+  // The card shows in its colours what is short; the picker stays open.
+  if (!GameHelper::CheckInvent(equipmentId)) return;
   if (cb) cb->OnSelectedEquipment(equipmentId, 1);
   Hide1();
 }
