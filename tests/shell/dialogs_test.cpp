@@ -128,7 +128,7 @@ TEST_F(DialogsTest, TheNumberStaysInItsRange) {
 
   DialogSelectNumber::main->Show(0, INT_MAX, &caller, 7, false);
   Tap("ChangeNum:10");
-  EXPECT_EQ(TextOf("goTextNum"), "2147483647（库存：7）");
+  EXPECT_EQ(TextOf("goTextNum"), "2147483647(库存:7)");
   Tap("Hide");
   EXPECT_THAT(caller.answers, ElementsAre("200+"));
 }

@@ -60,6 +60,7 @@ TEST_F(StageEntriesTest, AClearedStageOffersASweepWhileASlotIsFree) {
   Tap(StageEntry(5));
   EXPECT_THAT(MenuOptions(), testing::ElementsAre(testing::HasSubstr(LangHelper::GetString("form_farm"))));
   Tap("DialogSelect/Hide");
+  EXPECT_EQ(TextOf("goTextFarmTeamNum"), LangHelper::GetString("farm_team") + ":2/2");
 
   // A running sweep takes no taps.
   Tap(StageEntry(3));

@@ -4,7 +4,6 @@
 #include "engine/ui/slider.h"
 #include "tables/lang_helper.h"
 #include "tables/numbers.h"
-#include "tables/util.h"
 
 void DialogSelectNumber::Show(int min, int max, Handle<IDialogSelectNumberHandler> cb, int storageNum, bool bMin) {
   const auto tellHandler = [cb](int num) {
@@ -31,8 +30,6 @@ void DialogSelectNumber::Confirm() {
 void DialogSelectNumber::Update() {
   Dialog::Update();
   std::string text = std::to_string(goSlider->Value());
-  if (storageNum_ >= 0) {
-    text += Util::ReplaceAll(LangHelper::GetString("select_number_in_storage"), "{n}", std::to_string(storageNum_));
-  }
+  if (storageNum_ >= 0) text += "(" + LangHelper::GetString("wd_instorage") + std::to_string(storageNum_) + ")";
   goTextNum->SetText(text);
 }

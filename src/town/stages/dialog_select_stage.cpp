@@ -82,9 +82,8 @@ void DialogSelectStage::SwitchPage() {
 
 void DialogSelectStage::Update() {
   Dialog::Update();
-  goTextFarmTeamNum->SetText(LangHelper::GetString("stage_sweeps_label") +
-                             std::to_string(GameHelper::GetFarmTeamNum()) + "/" +
-                             std::to_string(GameHelper::GetFarmTeamNumMax()));
+  goTextFarmTeamNum->SetText(LangHelper::GetString("farm_team") + ":" + std::to_string(GameHelper::GetFarmTeamNum()) +
+                             "/" + std::to_string(GameHelper::GetFarmTeamNumMax()));
   goChapters->SetActive(cPage_ == 0);
   goButtonSwitchText->SetText(LangHelper::GetString(cPage_ == 0 ? "special" : "main"));
   goButtonSwitch->SetActive(GameData::main->stageDone > kStageDoneForSpecialPage);
