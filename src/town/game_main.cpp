@@ -34,7 +34,7 @@ void GameMain::SetUp() {
   Tables::LoadAll();
   if (std::exchange(firstStart, false)) {
     Load();
-    StartSequence(FetchNotice());
+    StartSequence(GetNotice());
   } else {
     Save();
   }
@@ -93,3 +93,5 @@ void GameMain::ZvTest() { Scene::Load(SceneName::kTest); }
 void GameMain::Load() { GameData::Load(); }
 
 void GameMain::Save() { GameData::Save(); }
+
+Sequence GameMain::GetNotice() { return FetchNotice(); }

@@ -45,6 +45,9 @@ class GameMain : public SceneController,
   void Load();
   void Save();
 
+  // The server's notice, fetched once a run and shown in the notice dialog; every failure is silent.
+  static Sequence GetNotice();
+
   // What the town gives away (game_main_rewards.cpp).
   void AskAdvertisement();
   void GetSalary();
