@@ -14,15 +14,25 @@ struct Crypto {
   decltype(&EVP_md5) md5 = library.Find<decltype(EVP_md5)>("EVP_md5");
 };
 
-}  // namespace
-
-std::array<std::uint8_t, 16> Md5(std::string_view bytes) {
+std::optional<Md5Digest> SystemMd5(std::string_view bytes) {
   static const Crypto crypto;
-  std::array<std::uint8_t, 16> digest{};
   if (!crypto.library.Error().empty()) {
     Log::Error("OpenSSL cannot be loaded: {}", crypto.library.Error());
-  } else if (!crypto.digest(bytes.data(), bytes.size(), digest.data(), nullptr, crypto.md5(), nullptr)) {
+    return std::nullopt;
+  }
+  Md5Digest digest{};
+  const EVP_MD* md5 = crypto.md5();
+  if (!md5 || !crypto.digest(bytes.data(), bytes.size(), digest.data(), nullptr, md5, nullptr)) {
     Log::Error("This system's OpenSSL offers no MD5");
+    return std::nullopt;
   }
   return digest;
 }
+
+Md5Source source = SystemMd5;
+
+}  // namespace
+
+std::optional<Md5Digest> Md5(std::string_view bytes) { return source(bytes); }
+
+void InstallMd5(Md5Source md5) { source = md5 ? md5 : SystemMd5; }

@@ -4,6 +4,6 @@
 #include <gtest/gtest.h>
 
 TEST(Md5, MatchesTheStandardsTestSuite) {
-  EXPECT_EQ(fmt::format("{:02x}", fmt::join(Md5(""), "")), "d41d8cd98f00b204e9800998ecf8427e");
-  EXPECT_EQ(fmt::format("{:02x}", fmt::join(Md5("message digest"), "")), "f96b697d7cb7938d525a2f31aaf161d0");
+  EXPECT_EQ(fmt::format("{:02x}", fmt::join(Md5("").value(), "")), "d41d8cd98f00b204e9800998ecf8427e");
+  EXPECT_EQ(fmt::format("{:02x}", fmt::join(Md5("message digest").value(), "")), "f96b697d7cb7938d525a2f31aaf161d0");
 }

@@ -8,6 +8,7 @@
 #include "options/player_files.h"
 #include "platform/files.h"
 #include "platform/keyring.h"
+#include "platform/md5.h"
 #include "platform/settings.h"
 #include "playtest/paced_client.h"
 #include "shell/online/dialog_cloud.h"
@@ -96,7 +97,7 @@ class OnlineTest : public ShellTest {
 
 TEST(CloudProtocol, EncodesTheBodyByteByByte) {
   EXPECT_EQ(
-      Cloud::BackupRequest({"a", "b"}, "{\"金\": 1.5}\t\x7f-_*()~&;<>=?'/\\!#%+$,|^[]@`").body,
+      Cloud::BackupRequest({"a", "b"}, "{\"金\": 1.5}\t\x7f-_*()~&;<>=?'/\\!#%+$,|^[]@`")->body,
       "%7b%22%e9%87%91%22%3a%201.5%7d%09%7f-_*()~%26%3b%3c%3e%3d%3f%27%2f%5c%21%23%25%2b%24%2c%7c%5e%5b%5d%40%60");
 }
 
@@ -163,6 +164,22 @@ TEST_F(OnlineTest, NeitherABackupNorARestoreGoesOnWhenTheSaveFileCannotBeWritten
   Restore();
   EXPECT_EQ(TakeAlert(), Text("ui_cloud_restore_failed"));
   EXPECT_EQ(server.Requests().size(), 1u);
+  EXPECT_NE(GameData::main->money, 777);
+  EXPECT_EQ(GameOption::main->username, "");
+}
+
+TEST_F(OnlineTest, WithoutADigestNeitherABackupNorARestoreIsSent) {
+  InstallMd5([](std::string_view) -> std::optional<Md5Digest> { return std::nullopt; });
+  AnswerWith(SaveWithMoney(777));
+  SignIn();
+  Tap("Save");
+  EXPECT_EQ(TakeAlert(), Text("wd_conn_error"));
+  // The failed backup left the dialog free for the restore.
+  Restore();
+  EXPECT_EQ(TakeAlert(), Text("wd_conn_error"));
+  Step(5);
+  InstallMd5(nullptr);
+  EXPECT_TRUE(server.Requests().empty());
   EXPECT_NE(GameData::main->money, 777);
   EXPECT_EQ(GameOption::main->username, "");
 }

@@ -29,11 +29,12 @@ std::string FormEncoded(std::string_view text) {
   return body;
 }
 
-Http::Request Post(std::string_view operation, const Credentials& credentials, std::string body) {
+std::optional<Http::Request> Post(std::string_view operation, const Credentials& credentials, std::string body) {
+  const std::optional<std::string> digest = Digest(Util::Trim(credentials.password));
+  if (!digest) return std::nullopt;
   const platform::BuildSettings& settings = platform::Settings();
-  return {
-      .url = fmt::format("{}/{}/{}/{}", settings.server, operation, Util::Trim(credentials.username),
-                         Digest(Util::Trim(credentials.password))),
+  return Http::Request{
+      .url = fmt::format("{}/{}/{}/{}", settings.server, operation, Util::Trim(credentials.username), *digest),
       .body = std::move(body),
       .headers = {{"pd", settings.accessToken}, {"Content-Type", "application/x-www-form-urlencoded"}},
   };
@@ -45,18 +46,19 @@ bool Credentials::IsComplete() const { return !Util::IsBlank(username) && !Util:
 
 bool Credentials::HasValidName() const { return std::ranges::all_of(Util::Trim(username), IsAsciiLetterOrDigit); }
 
-std::string Digest(std::string_view password) {
-  const auto bytes = Md5(password);
+std::optional<std::string> Digest(std::string_view password) {
+  const std::optional<Md5Digest> bytes = Md5(password);
+  if (!bytes) return std::nullopt;
   std::string digest;
-  for (int i = 4; i < 12; ++i) digest += fmt::format("{:02X}", bytes[i]);
+  for (int i = 4; i < 12; ++i) digest += fmt::format("{:02X}", (*bytes)[i]);
   return digest;
 }
 
-Http::Request BackupRequest(const Credentials& credentials, std::string_view saveText) {
+std::optional<Http::Request> BackupRequest(const Credentials& credentials, std::string_view saveText) {
   return Post("save", credentials, FormEncoded(saveText));
 }
 
-Http::Request RestoreRequest(const Credentials& credentials) { return Post("load", credentials, ""); }
+std::optional<Http::Request> RestoreRequest(const Credentials& credentials) { return Post("load", credentials, ""); }
 
 bool IsMessage(std::string_view answer) {
   std::size_t units = 0;

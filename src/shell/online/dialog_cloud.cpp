@@ -81,9 +81,14 @@ Sequence DialogCloud::Backup() {
     co_return;
   }
 
-  block_ = true;
   const Cloud::Credentials credentials = Typed();
-  Fetch fetch(Cloud::BackupRequest(credentials, *saveText));
+  std::optional<Http::Request> request = Cloud::BackupRequest(credentials, *saveText);
+  if (!request) {
+    Tell("wd_conn_error");
+    co_return;
+  }
+  block_ = true;
+  Fetch fetch(std::move(*request));
   const Http::Response response = co_await fetch;
   if (response.Failed()) {
     Tell("wd_conn_error");
@@ -95,9 +100,14 @@ Sequence DialogCloud::Backup() {
 }
 
 Sequence DialogCloud::Restore() {
-  block_ = true;
   const Cloud::Credentials credentials = Typed();
-  Fetch fetch(Cloud::RestoreRequest(credentials));
+  std::optional<Http::Request> request = Cloud::RestoreRequest(credentials);
+  if (!request) {
+    Tell("wd_conn_error");
+    co_return;
+  }
+  block_ = true;
+  Fetch fetch(std::move(*request));
   const Http::Response response = co_await fetch;
   if (response.Failed()) {
     Tell("wd_conn_error");

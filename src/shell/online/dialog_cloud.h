@@ -1,6 +1,7 @@
 // Backs the save file up to the game's server under a name and a password, and restores it from there.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "shell/dialog.h"
@@ -11,7 +12,7 @@ class InputField;
 // An exchange runs on the dialog, so closing the dialog abandons it.
 class DialogCloud : public DialogOf<DialogCloud> {
  public:
-  static std::string MD5(const std::string& password) { return Cloud::Digest(password); }
+  static std::optional<std::string> MD5(const std::string& password) { return Cloud::Digest(password); }
 
   bool Show(bool fly) override;
 
