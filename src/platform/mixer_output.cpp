@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/log.h"
 #include "platform/shared_library.h"
@@ -120,10 +121,11 @@ class MixerOutput : public Output {
     FreeMusic();
   }
 
-  // A track that cannot be heard counts as playing, so that nobody tries another in every frame.
+  // Without a device a track counts as playing, silently; until the device opens, it waits. A track that cannot be
+  // decoded has ended at once, so that another is drawn.
   bool IsMusicPlaying() const override {
     const std::lock_guard lock(mutex_);
-    return track_ && (!music_ || mixer_->playingMusic());
+    return track_ && (!isOpen_ || (music_ && mixer_->playingMusic()));
   }
 
  private:
@@ -183,8 +185,13 @@ class MixerOutput : public Output {
 
   void StartTrack() {
     FreeMusic();
+    // A file that failed is not read again, nor reported again, when it is drawn again.
+    if (undecodable_.contains(track_->clip.file)) return;
     music_ = mixer_->loadMusic(track_->clip.file.c_str());
-    if (!music_) return ReportUnplayable(track_->clip);
+    if (!music_) {
+      undecodable_.insert(track_->clip.file);
+      return ReportUnplayable(track_->clip);
+    }
     mixer_->volumeMusic(MixerVolume(track_->volume));
     mixer_->playMusic(music_, 1);
   }
@@ -199,6 +206,7 @@ class MixerOutput : public Output {
   bool isOpen_ = false;
   std::optional<Track> track_;
   Mix_Music* music_ = nullptr;
+  std::unordered_set<std::string> undecodable_;  // Music files.
   std::unordered_map<std::string, Effect> effects_;
   std::size_t effectBytes_ = 0;
   std::uint64_t plays_ = 0;

@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "support/eventually.h"
+#include "support/log_capture.h"
 #include "support/paths.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -30,6 +32,20 @@ TEST(MixerOutput, ATrackAskedForBeforeTheDeviceIsOpenPlaysToItsEnd) {
   for (int round = 0; round < 2; ++round) {
     for (const AudioClip& clip : clips) output->PlayEffect(clip, 0.5f);
   }
+}
+
+TEST(MixerOutput, ATrackThatCannotBeDecodedEndsAtOnceAndIsReportedOnce) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const TempFolder folder;
+  folder.Write("broken.ogg", "not a sound at all");
+  const AudioClip broken{"broken", folder.Path("broken.ogg")};
+  const LogCapture log;
+  const auto output = Audio::NewMixerOutput();
+  output->PlayMusic(broken, 1);
+  EXPECT_TRUE(Eventually([&] { return !output->IsMusicPlaying(); }));
+  output->PlayMusic(broken, 1);
+  EXPECT_FALSE(output->IsMusicPlaying());
+  EXPECT_EQ(log.Count("Cannot play broken"), 1);
 }
 
 TEST(MixerOutput, NoDeviceMeansSilence) {
