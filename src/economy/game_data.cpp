@@ -97,6 +97,7 @@ void GameData::Init() {
 
 void GameData::MakeCurrent(std::unique_ptr<GameData> game) {
   main = std::move(game);
+  ++generation;
   dictBuildingData = IndexById(main->listBuildings);
   dictCurseEquip = IndexById(main->listCurseEquip);
   dictEquipment = Util::String2DictInt(main->strEquipment);

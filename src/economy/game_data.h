@@ -70,6 +70,9 @@ struct GameData {
   static DictInt dictSellLog;
   static DictInt dictFlag;
 
+  // Counts the games made current, so that what began in one game can tell that a load or a delete has replaced it.
+  static inline std::uint64_t generation = 0;
+
   static double tempTime;   // Seconds that have passed but are not credited yet.
   static std::string path;  // The folder of the latest save.
 

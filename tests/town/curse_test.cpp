@@ -98,6 +98,81 @@ TEST_F(CurseTest, EnhancingWithTheMaterialsButTooLittleMoneyTakesNothing) {
   EXPECT_EQ(Owned()->enhanceLevel, 0);
 }
 
+// The three offers wait for the player while the clock, a cloud backup or a kill may meet the file. Whatever happens
+// then, the file holds the piece as it was with its price unpaid, or enhanced with the price paid; offers closed
+// without a pick keep the price paid.
+TEST_F(CurseTest, WhileTheOffersWaitTheFileHoldsTheEnhancementWholeOrNotAtAll) {
+  struct Case {
+    const char* ending;
+    int level;
+    bool paid;
+  };
+  const Case cases[] = {
+      {"killed", 0, false},
+      {"picked", 1, true},
+      {"closed", 0, true},
+      {"tab", 0, true},
+  };
+  GameHelper::UnlockCurseEquip(first);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ending);
+    GameData::dictCurseEquip.at(first)->enhanceLevel = 0;
+    GameData::dictCurseEquip.at(first)->listWords.clear();
+    Game().money = 1'000'000;
+    GameData::dictRes[Res::kCurseDust] = 5;
+    GameData::Save();
+
+    OpenAltar();
+    Tap("Upgrade");
+    Tap("Yes");
+    ASSERT_EQ(TopDialog(), "DialogSelect");
+    // As the clock's quest refresh would.
+    GameData::Save();
+    const std::string ending = c.ending;
+    if (ending == "killed") {
+      Restart();
+      PassOpening();
+    } else {
+      if (ending == "picked") Tap("DialogSelectItem");
+      if (ending == "closed") Tap("DialogSelect/Hide");
+      if (ending == "tab") Tap("ClickUI:town");
+      Reload();
+    }
+    ASSERT_TRUE(Owned());
+    EXPECT_EQ(Owned()->enhanceLevel, c.level);
+    EXPECT_EQ(Owned()->listWords.size(), static_cast<std::size_t>(c.level));
+    EXPECT_EQ(Game().money, c.paid ? 1'000'000 - 50'000 : 1'000'000);
+    EXPECT_EQ(GameHelper::GetResNum(Res::kCurseDust), c.paid ? 4 : 5);
+    Tap("ClickUI:town");
+  }
+}
+
+// A cloud restore replaces the game under the open offers: closing them then pays nothing out of the restored game.
+TEST_F(CurseTest, OffersOfAGameReplacedByARestorePayNothingInTheRestoredOne) {
+  // Past the message of the last main stage, which the restored game would show again.
+  Step();
+  GameHelper::UnlockCurseEquip(first);
+  GameData::dictRes[Res::kCurseDust] = 5;
+  Game().money = 900'000;
+  const std::string restored = GameData::SaveText();
+  Game().money = 1'000'000;
+  GameData::Save();
+  OpenAltar();
+  Tap("Upgrade");
+  Tap("Yes");
+  ASSERT_EQ(TopDialog(), "DialogSelect");
+
+  saves.Write(GameData::kFileName, restored);
+  GameData::Load();
+  Step(3);
+  EXPECT_TRUE(Dialog::IsAllHide());
+  EXPECT_EQ(Game().money, 900'000);
+  EXPECT_EQ(GameHelper::GetResNum(Res::kCurseDust), 5);
+  Reload();
+  EXPECT_EQ(Game().money, 900'000);
+  EXPECT_EQ(GameHelper::GetResNum(Res::kCurseDust), 5);
+}
+
 // The sleeping altar is drawn dark like any closed building, but a tap on it says when it wakes.
 TEST_F(CurseTest, TheAltarSleepsUntilTheLastMainStageIsCleared) {
   Game().stageDone = StageId::kLastMain - 1;

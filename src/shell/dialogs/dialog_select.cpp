@@ -1,5 +1,7 @@
 #include "shell/dialogs/dialog_select.h"
 
+#include <utility>
+
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "shell/layout_helpers.h"
@@ -17,9 +19,10 @@ void DialogSelect::Show(const std::vector<std::string>& options, const std::stri
   });
 }
 
-void DialogSelect::Show(const std::vector<std::string>& options, const std::string& title,
-                        std::function<void(int)> cba) {
+void DialogSelect::Show(const std::vector<std::string>& options, const std::string& title, std::function<void(int)> cba,
+                        std::function<void()> onClose) {
   onSelect_ = std::move(cba);
+  onClose_ = std::move(onClose);
   Util::ClearTransformChildren(*goContainer);
   for (std::size_t i = 0; i < options.size(); ++i) {
     if (options[i].empty()) continue;
@@ -34,7 +37,15 @@ void DialogSelect::Show(const std::vector<std::string>& options, const std::stri
 }
 
 void DialogSelect::OnSelect(int index) {
+  onClose_ = nullptr;
   // A copy, since an answer that opens the dialog again replaces it.
   if (const auto answer = onSelect_) answer(index);
   Hide();
+}
+
+void DialogSelect::Hide() {
+  // Taken first, since it may open the dialog again.
+  const std::function<void()> closed = std::exchange(onClose_, nullptr);
+  Dialog::Hide();
+  if (closed) closed();
 }
