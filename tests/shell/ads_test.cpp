@@ -15,6 +15,15 @@ class FailingFirstService : public Ads::ShowService {
   }
 };
 
+// Reports the end of a show only when told to, as a service may long after it was asked.
+class LateFirstService : public Ads::ShowService {
+ public:
+  bool IsReady(const std::string&) override { return true; }
+  void Show(const std::string&, std::function<void(Ads::ShowResult)> onResult) override { end = std::move(onResult); }
+
+  std::function<void(Ads::ShowResult)> end;
+};
+
 // Always ready, unless told otherwise; counts what it is asked to do.
 class CountingSecondService : public Ads::VideoService {
  public:
@@ -83,6 +92,31 @@ TEST_F(AdsTest, TheSecondServiceIsKeptLoadingAndOnlyPlaysWhenTheFirstHasNothing)
   Play();
   EXPECT_EQ(second->plays, 1);
   EXPECT_EQ(rewards, 1);
+}
+
+// The reward belongs to the game the video was watched in: a restore or a delete that replaces it meanwhile drops it.
+TEST_F(AdsTest, AVideoThatEndsAfterItsGameWasReplacedPaysNothing) {
+  const auto service = std::make_shared<LateFirstService>();
+  Ads::InstallFirst(service);
+  Play();
+  service->end(Ads::ShowResult::finished);
+  EXPECT_EQ(rewards, 1);
+
+  const std::function<void()> replacements[] = {
+      [] { GameData::Load(); },
+      [] {
+        GameData::main = nullptr;
+        GameData::Init();
+      },
+  };
+  GameData::Save();
+  for (const auto& replace : replacements) {
+    Play();
+    replace();
+    service->end(Ads::ShowResult::finished);
+    EXPECT_EQ(rewards, 1);
+  }
+  Ads::InstallFirst(std::make_shared<Ads::ShowService>());
 }
 
 TEST_F(AdsTest, WithNoVideoThePlayerIsTold) {

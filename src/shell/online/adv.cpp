@@ -1,5 +1,6 @@
 #include "shell/online/adv.h"
 
+#include "economy/game_data.h"
 #include "platform/ads.h"
 #include "platform/log.h"
 #include "platform/settings.h"
@@ -69,7 +70,15 @@ void ForceReady() { Ads::Second().Load(PlacementId()); }
 
 void Play(std::function<void()> reward) {
   playing = true;
-  cb = std::move(reward);
+  // A service may report long after it was asked. A reward that comes once a cloud restore or a delete has replaced
+  // the game it was earned in is not paid into the new one.
+  cb = [reward = std::move(reward), game = GameData::generation] {
+    if (GameData::generation == game) {
+      if (reward) reward();
+    } else {
+      Log::Info("a video ended after its game was replaced; its reward is not paid");
+    }
+  };
   if (Ads::First().IsReady(kFirstPlacement)) {
     ShowFirst();
   } else if (Ads::Second().IsReady(PlacementId())) {

@@ -12,7 +12,8 @@ void Init();
 bool IsReady();
 void ForceReady();
 
-// With no video ready, tells the player so. `reward` may run much later: wrap it in Weak when it captures `this`.
+// With no video ready, tells the player so. `reward` may run much later: wrap it in Weak when it captures `this`. It
+// does not run once another game has been loaded or begun.
 void Play(std::function<void()> reward);
 
 }  // namespace ADV
