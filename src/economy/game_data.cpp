@@ -1,6 +1,7 @@
 #include "economy/game_data.h"
 
 #include "economy/buildings.h"
+#include "economy/lending.h"
 #include "economy/messenger.h"
 #include "economy/work_lines.h"
 #include "options/game_option.h"
@@ -98,6 +99,8 @@ void GameData::Init() {
 void GameData::MakeCurrent(std::unique_ptr<GameData> game) {
   main = std::move(game);
   ++generation;
+  // What was lent belonged to the game that this one replaces.
+  GameHelper::ForgetLent();
   dictBuildingData = IndexById(main->listBuildings);
   dictCurseEquip = IndexById(main->listCurseEquip);
   dictEquipment = Util::String2DictInt(main->strEquipment);

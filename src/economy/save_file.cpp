@@ -3,6 +3,7 @@
 
 #include "economy/class_store.h"
 #include "economy/game_data.h"
+#include "economy/lending.h"
 #include "economy/messenger.h"
 #include "economy/quests.h"
 #include "economy/save_limits.h"
@@ -63,7 +64,8 @@ RecordList<Record> RecordsOf(const Dict<std::shared_ptr<Record>>& dict) {
 void GameData::SetFileAside() { SetUnreadableFileAside(); }
 
 std::string GameData::SaveText() {
-  main->strEquipment = Util::Dict2StringInt(dictEquipment);
+  const GameHelper::LentInSave lent;
+  main->strEquipment = Util::Dict2StringInt(lent.Equipment());
   main->strEquipmentExp = Util::Dict2String(dictEquipmentExp);
   main->strRes = Util::Dict2StringDouble(dictRes);
   main->strSellLog = Util::Dict2StringInt(dictSellLog);

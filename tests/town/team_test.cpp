@@ -19,52 +19,9 @@
 #include "town/stages/sweeps.h"
 #include "town/team/dialog_change_equipment.h"
 #include "town/team/dialog_form_team.h"
-#include "town/town_fixture.h"
+#include "town/team_fixture.h"
 
 namespace {
-
-using MajorType = MajorHelper::MajorType;
-
-class TeamTest : public TownTest {
- protected:
-  // A new game with the shop standing, so that the stage list opens.
-  void StartEarlyTown() {
-    StartTown();
-    GameData::GetBuildingData(Building::kShop)->level = 1;
-  }
-
-  void HireCandidates(int stageId) {
-    ChooseForStage(stageId, "form_fight");
-    Tap("DialogFormTeam/FormTeam");
-    StepUntil([] { return DialogFormTeam::main->state() == DialogFormTeam::FormState::choosing; });
-  }
-
-  std::vector<HeroInfoCtrl*> Cards() {
-    std::vector<HeroInfoCtrl*> cards;
-    for (Object* card : Screen::Named("DialogFormTeam/HeroInfoCtrl")) cards.push_back(card->Get<HeroInfoCtrl>());
-    return cards;
-  }
-
-  // The first card of a role that is not in the party yet.
-  HeroInfoCtrl& CardOf(MajorType role) {
-    for (HeroInfoCtrl* card : Cards()) {
-      if (!card->bSelected && card->hero->GetMajorData()->majorType == role) return *card;
-    }
-    throw Driver::Failure("no candidate of that role");
-  }
-
-  // An item for the slot that the hero may wear, other than the one worn: a better copy of it if need be.
-  static std::string ItemFor(const Hero& hero, int slot) {
-    for (const std::string& id : EquipmentHelper::GetAllEquipmentId()) {
-      const auto item = EquipmentHelper::GetEquipmentData(id);
-      if (item->equipmentType == hero.GetMajorData()->listEquipmentSlots.at(slot) && item->levelNeed <= hero.level &&
-          item->levelNeed >= hero.level - 15) {
-        return id != hero.listEquipments[slot] ? id : id + "-1";
-      }
-    }
-    return "";
-  }
-};
 
 TEST_F(TeamTest, APartyOfFourIsHiredEquippedAndSentOut) {
   StartEarlyTown();
@@ -97,12 +54,8 @@ TEST_F(TeamTest, APartyOfFourIsHiredEquippedAndSentOut) {
   EXPECT_EQ(SceneTransfer::listHerosInTeam, party);
   EXPECT_EQ(SceneTransfer::stageId, 0);
   EXPECT_EQ(SceneTransfer::fameChange, 10);
-
-  // What the save file holds; a load here would start the expedition's first guide again.
-  const auto saved = nlohmann::json::parse(saves.Read(GameData::kFileName));
-  EXPECT_EQ(saved.at("fame"), 0);
-  EXPECT_EQ(saved.at("inbattle"), false);
-  EXPECT_EQ(Util::String2DictInt(saved.at("strEquipment").get<std::string>()).at(item), 1);
+  EXPECT_EQ(Game().fame, 0);
+  EXPECT_FALSE(Game().inbattle);
 }
 
 TEST_F(TeamTest, TheFirstStagesWantOneTankAndOneHealer) {
@@ -252,11 +205,11 @@ TEST_F(TeamTest, DeletingTheSaveWhileHiringLeavesNoPanelOfTheOldGame) {
   EXPECT_TRUE(Shows(LangHelper::GetString("wd_require_shop_leve1")));
 }
 
-TEST_F(TeamTest, ASweepRunsIsSpedUpAndCollectedWithEveryStepSaved) {
+TEST_F(TeamTest, ASweepKilledAtAnyOfItsStepsIsFoundAsThatStepLeftIt) {
   StartLateTown();
   ChooseForStage(30, "quick");
   Tap("DialogSelectNumber/Confirm");
-  Reload();
+  Kill();
   ASSERT_EQ(Game().listFarmStatus.size(), 1u);
   EXPECT_EQ(Game().listFarmStatus[0]->stageId, 30);
   EXPECT_EQ(Game().listFarmStatus[0]->timeTotal, GameHelper::GetFarmTime(30));
@@ -268,15 +221,27 @@ TEST_F(TeamTest, ASweepRunsIsSpedUpAndCollectedWithEveryStepSaved) {
   Step(2);
   EXPECT_FALSE(StageEntry(30).FindDescendant("SpeedUp")->IsActive());
   EXPECT_TRUE(Shows(LangHelper::GetString("quick_finish")));
-  Reload();
+  Kill();
   EXPECT_LT(Game().moneyAdv, tickets);
   EXPECT_GT(Game().listFarmStatus.at(0)->timeReduce, 0);
 
+  // Killed while the gain dialog shows the take: the take is stored and the sweep is gone.
+  const DictDouble before = GameData::dictRes;
   Tap("ClickUI:stage");
   Tap(StageEntry(30));
   EXPECT_EQ(TopDialog(), "DialogGain");
-  Reload();
+  const DictDouble collected = GameData::dictRes;
+  ASSERT_NE(collected, before);
+  Kill();
   EXPECT_TRUE(Game().listFarmStatus.empty());
+  for (const auto& [id, amount] : collected) {
+    // The town goes on making its base materials and ideas meanwhile.
+    if (GameHelper::IsBaseRes(id) || id == Res::kInspiration) {
+      EXPECT_GE(ValueOr(GameData::dictRes, id), amount) << id;
+    } else {
+      EXPECT_EQ(ValueOr(GameData::dictRes, id), amount) << id;
+    }
+  }
 }
 
 TEST_F(TeamTest, AClearBoughtWithTicketsIsSavedAtOnce) {

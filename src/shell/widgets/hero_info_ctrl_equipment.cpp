@@ -2,6 +2,7 @@
 
 #include "combat/hero.h"
 #include "economy/game_data.h"
+#include "economy/lending.h"
 #include "economy/storage.h"
 #include "shell/widgets/hero_info_ctrl.h"
 #include "tables/equipment_helper.h"
@@ -45,7 +46,7 @@ void HeroInfoCtrl::OnClick(int index) {
 void HeroInfoCtrl::Revert(int index) {
   std::string& worn = hero->listEquipments[index];
   if (worn == listOldEquips_[index]) return;
-  if (!IsCurseItem(worn)) GameHelper::StoreEquipment(worn, 1);
+  if (!IsCurseItem(worn)) GameHelper::ReturnLentEquipment(worn);
   worn = listOldEquips_[index];
 }
 
@@ -54,12 +55,8 @@ void HeroInfoCtrl::SetEquip(const std::string& eid, int index) {
   const std::string wanted = eid;  // The caller may have passed the slot itself.
   Revert(index);
   if (wanted.empty() || wanted == hero->listEquipments[index]) return;
-  if (!IsCurseItem(wanted)) {
-    // The last one may have left storage while the player was choosing; the storage logs its refusal.
-    const bool inStock = GameHelper::CanTakeEquipment(wanted, 1);
-    GameHelper::TakeEquipment(wanted, 1);
-    if (!inStock) return;
-  }
+  // The last one may have left storage while the player was choosing; the storage logs its refusal.
+  if (!IsCurseItem(wanted) && !GameHelper::LendEquipment(wanted)) return;
   hero->listEquipments[index] = wanted;
 }
 

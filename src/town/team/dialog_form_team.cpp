@@ -6,6 +6,7 @@
 #include "combat/scene_transfer.h"
 #include "economy/chance.h"
 #include "economy/game_data.h"
+#include "economy/lending.h"
 #include "economy/stage_rules.h"
 #include "economy/storage.h"
 #include "engine/frame_time.h"
@@ -89,6 +90,8 @@ void DialogFormTeam::FormTeam() {
     return;
   }
   GameHelper::ChangeMoney(-fee);
+  // Leaving these gives back half; until then a save writes that half as given back.
+  if (stageId_ >= StageId::kEndless) GameHelper::OweOnLeaving(fee / 2);
   state_ = FormState::recruiting;
   decCost_ = true;
   const bool quick = teamType_ != TeamType::kaihuang;
@@ -200,12 +203,10 @@ void DialogFormTeam::OnYes(const std::string& callId) {
   if (callId == kCallHide) {
     ReturnLentItems(false);
     Hide1();
+    const std::int64_t refund = GameHelper::PayOnLeaving();
     if (stageId_ >= StageId::kEndless && decCost_) {
-      const int refund = Fee() / 2;
       DialogAlert::main->Show(LangHelper::GetString("wd_receive") + Util::FormatNumber(refund) +
                               LangHelper::GetString("wd_cost_zhaomu"));
-      GameHelper::ChangeMoney(refund);
-      // At once, so that no later loss of the game takes the refund back.
       GameData::Save();
     }
   } else if (callId == kCallRefresh) {
@@ -320,11 +321,16 @@ void DialogFormTeam::DoGo() {
   const float fameCost =
       std::min(static_cast<float>(stageId_ < kFarStage ? kFameCostNear : kFameCostFar), GameData::main->fame);
   if (teamType_ == TeamType::saodang) {
+    // The handler takes the party, with what it holds.
+    GameHelper::ForgetLent();
     Hide1();
     if (cb_) cb_->OnFormSaodangTeam();
   } else {
     GameHelper::ChangeFame(-fameCost);
     SceneTransfer::fameChange = fameCost;
+    // The party is stored with its items and its fame by the expedition's first store; till then a save writes them
+    // back.
+    GameHelper::SetOut(fameCost);
     // A suspended expedition gives way to the new one.
     GameData::main->battleData = Json::Document();
     GameData::main->inbattle = false;
