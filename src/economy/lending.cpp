@@ -1,5 +1,7 @@
 #include "economy/lending.h"
 
+#include <utility>
+
 #include "economy/game_data.h"
 #include "economy/storage.h"
 #include "tables/numbers.h"
@@ -12,6 +14,8 @@ struct Lent {
   std::int64_t refund = 0;
   float fame = 0;
   bool setOut = false;
+  Json::Document suspended;
+  bool wasInBattle = false;
 };
 
 Lent lent;
@@ -48,6 +52,10 @@ std::int64_t PayOnLeaving() {
 void SetOut(float fame) {
   lent.fame = fame;
   lent.setOut = true;
+  lent.suspended = std::move(GameData::main->battleData);
+  lent.wasInBattle = GameData::main->inbattle;
+  GameData::main->battleData = {};
+  GameData::main->inbattle = false;
 }
 
 void ForgetLent() { lent = {}; }
@@ -55,15 +63,26 @@ void ForgetLent() { lent = {}; }
 const DictInt& LentEquipment() { return lent.equipment; }
 
 LentInSave::LentInSave() : money_(GameData::main->money), fame_(GameData::main->fame) {
-  // The snapshot of the expedition holds the party with its items, and the fame paid for it.
-  if (lent.setOut && GameData::main->inbattle) ForgetLent();
-  GameData::main->money = Saturating::Add64(money_, lent.refund);
-  GameData::main->fame = fame_ + lent.fame;
+  GameData& game = *GameData::main;
+  // The snapshot of the new expedition holds the party with its items, and the fame paid for it.
+  if (lent.setOut && game.inbattle) ForgetLent();
+  game.money = Saturating::Add64(money_, lent.refund);
+  game.fame = fame_ + lent.fame;
+  keepsSuspended_ = lent.setOut;
+  if (keepsSuspended_) {
+    std::swap(game.battleData, lent.suspended);
+    std::swap(game.inbattle, lent.wasInBattle);
+  }
 }
 
 LentInSave::~LentInSave() {
-  GameData::main->money = money_;
-  GameData::main->fame = fame_;
+  GameData& game = *GameData::main;
+  game.money = money_;
+  game.fame = fame_;
+  if (keepsSuspended_) {
+    std::swap(game.battleData, lent.suspended);
+    std::swap(game.inbattle, lent.wasInBattle);
+  }
 }
 
 DictInt LentInSave::Equipment() const {

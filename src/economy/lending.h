@@ -1,10 +1,11 @@
 // What team forming has taken out of the stored game for a party that is not stored yet: the items lent to its
-// candidates from storage, the fame paid to set out, and the half of the fee that leaving gives back.
+// candidates from storage, the half of the fee that leaving gives back, and once the party sets out, the fame paid for
+// it and the suspended expedition that it replaces.
 //
-// Until the party that set out is stored with its expedition, a save writes the game as leaving team forming would
-// leave it: the lent items back in storage, the fame unpaid, the refund paid. So a game killed at any moment of team
-// forming, or before the expedition's first store, finds nothing gone. The live storage, money and fame show what was
-// taken, as the panels count it.
+// Until the party that set out is stored with its expedition, a save writes the game as it was before: the lent items
+// back in storage, the refund paid as leaving would pay it, the fame unpaid, the suspended expedition kept. So a game
+// killed at any moment of team forming, or before the expedition's first store, finds nothing gone. The live game shows
+// what was taken, as the panels count it.
 #pragma once
 
 #include <cstdint>
@@ -26,8 +27,8 @@ void OweOnLeaving(std::int64_t money);
 // Pays what leaving gives back and forgets everything lent: the items are back in storage by then.
 std::int64_t PayOnLeaving();
 
-// The party has set out with what it holds, after `fame` was paid for it. Everything lent stays in the saved game until
-// a save stores the expedition.
+// The party sets out with what it holds, and `fame` is paid for it; takes the suspended expedition, which the new one
+// replaces. Everything stays in the saved game until a save stores the new expedition.
 void SetOut(float fame);
 
 // Forgets everything lent, which now belongs where it is: a party that went elsewhere, or a game that was replaced.
@@ -36,8 +37,8 @@ void ForgetLent();
 // For whoever counts the player's goods.
 const DictInt& LentEquipment();
 
-// While one lives, the game's money and fame are as a save writes them; it gives back the live ones when it ends. A
-// save that stores the expedition of a party that has set out settles what the party took.
+// While one lives, the game's money, fame and suspended expedition are as a save writes them; it gives back the live
+// ones when it ends. A save that stores the expedition of a party that has set out settles what the party took.
 class LentInSave {
  public:
   LentInSave();
@@ -51,6 +52,7 @@ class LentInSave {
  private:
   std::int64_t money_;
   float fame_;
+  bool keepsSuspended_ = false;
 };
 
 }  // namespace GameHelper

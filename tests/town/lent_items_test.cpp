@@ -7,6 +7,7 @@
 #include "economy/hiring.h"
 #include "economy/storage.h"
 #include "engine/scene.h"
+#include "options/json.h"
 #include "tables/scene_names.h"
 #include "tables/util.h"
 #include "town/team_fixture.h"
@@ -99,15 +100,24 @@ INSTANTIATE_TEST_SUITE_P(Moments, LentItemsAtEveryMoment,
 TEST_F(LentItemsTest, ThePartyIsOnDiskWithWhatItTookAtEveryFrameOfSettingOut) {
   StartEarlyTown();
   Game().fame = 10;
+  // A suspended expedition, which the new one replaces.
+  const nlohmann::json suspended = {{"stageId", 3}, {"floorIndex", 1}};
+  Game().battleData = *Json::Document::Parse(suspended.dump());
+  Game().inbattle = true;
   const std::string item = HireEquippedParty(2);
   Tap("DialogFormTeam/Go");
   Tap("ClickYes");  // Every hero's consumable slot is empty.
+  EXPECT_FALSE(Game().inbattle);
 
-  // Until the expedition stores the party, the file is as if the panel had been left: the item home, the fame unpaid.
+  // Until the new expedition is stored, the file is as it was before: the item home, the fame unpaid, the old
+  // expedition kept.
   int frames = 0;
-  for (; !File().at("inbattle").get<bool>(); ++frames) {
+  for (; !File().at("battleData").contains("team"); ++frames) {
     ASSERT_LT(frames, 10 * kFramesPerSecond);
-    EXPECT_EQ(File().at("fame"), 10);
+    const nlohmann::json saved = File();
+    EXPECT_EQ(saved.at("battleData"), suspended);
+    EXPECT_EQ(saved.at("inbattle"), true);
+    EXPECT_EQ(saved.at("fame"), 10);
     EXPECT_EQ(InFile(item), 2);
     Step();
   }
@@ -117,7 +127,9 @@ TEST_F(LentItemsTest, ThePartyIsOnDiskWithWhatItTookAtEveryFrameOfSettingOut) {
   // From then on the tank holds it in the stored expedition, and the fame is paid.
   for (int more = 0; more < 3; ++more, Step()) {
     const nlohmann::json saved = File();
+    EXPECT_EQ(saved.at("inbattle"), true);
     EXPECT_EQ(saved.at("fame"), 0);
+    EXPECT_EQ(saved.at("battleData").at("fameChange"), 10);
     EXPECT_EQ(InFile(item), 1);
     int worn = 0;
     for (const auto& hero : saved.at("battleData").at("team").at("listHeros")) {
@@ -125,7 +137,6 @@ TEST_F(LentItemsTest, ThePartyIsOnDiskWithWhatItTookAtEveryFrameOfSettingOut) {
       worn += static_cast<int>(std::count(equipments.begin(), equipments.end(), item));
     }
     EXPECT_EQ(worn, 1);
-    EXPECT_EQ(saved.at("battleData").at("fameChange"), 10);
   }
   Kill();
   EXPECT_TRUE(Game().inbattle);

@@ -328,10 +328,9 @@ void DialogFormTeam::DoGo() {
   } else {
     GameHelper::ChangeFame(-fameCost);
     SceneTransfer::fameChange = fameCost;
-    // The party is stored with its items and its fame by the expedition's first store; till then a save writes them
-    // back.
+    // A suspended expedition gives way to the new one. Till the new one is first stored, with the party, its items and
+    // its fame, a save writes the game as it was before.
     GameHelper::SetOut(fameCost);
-    // A suspended expedition gives way to the new one.
     GameData::main->battleData = Json::Document();
     GameData::main->inbattle = false;
     Scene::Load(SceneName::kExpedition);
