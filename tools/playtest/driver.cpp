@@ -42,12 +42,12 @@ class Driver::SoundRecorder : public Audio::SilentOutput {
 };
 
 Driver::Driver(const DriverOptions& options)
-    : clockAtFrameZero_(options.now), sounds_(std::make_shared<SoundRecorder>()) {
+    : clockAtFrameZero_(options.now), clockRuns_(options.clockRuns), sounds_(std::make_shared<SoundRecorder>()) {
   Resources::SetFolder(options.assets);
   if (const std::optional<std::string> fault = Game::InstallationFault()) throw Failure(*fault);
   Files::SetDataFolder(options.saveDir);
   Random::Seed(options.seed);
-  Clock::SetSource([this] { return clockAtFrameZero_ + static_cast<double>(frames_) / kFramesPerSecond; });
+  Clock::SetSource([this] { return Now(); });
   Keyring::Install(std::make_shared<MemoryKeyring>());
   Audio::Install(sounds_);
   UseServer(options.server);
@@ -103,6 +103,7 @@ void Driver::Step(int frames) {
     Running().RunFrame(1.0f / kFramesPerSecond);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     slowestFrame_ = std::max(slowestFrame_, took.count());
+    if (afterEachFrame_) afterEachFrame_();
   }
 }
 
@@ -121,6 +122,10 @@ void Driver::Settle() {
 }
 
 void Driver::Skip(double seconds) { clockAtFrameZero_ += seconds; }
+
+Clock::LocalTime Driver::Now() const {
+  return clockAtFrameZero_ + (clockRuns_ ? static_cast<double>(frames_) / kFramesPerSecond : 0.0);
+}
 
 void Driver::Touch(InputEvent::Kind kind, Vec2 point) {
   finger_ = point;

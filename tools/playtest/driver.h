@@ -33,8 +33,9 @@ struct DriverOptions {
   std::string saveDir;
   std::uint64_t seed = 1;
   Clock::LocalTime now = Clock::Midnight(2026, 1, 15) + Clock::kSecondsPerDay / 2;
-  std::string assets;  // Empty: those beside the program.
-  std::string server;  // Empty: every request fails as a network error.
+  std::string assets;     // Empty: those beside the program.
+  std::string server;     // Empty: every request fails as a network error.
+  bool clockRuns = true;  // False: the wall clock moves by Skip alone, so the game earns nothing between two skips.
 };
 
 class Driver {
@@ -76,6 +77,8 @@ class Driver {
   void Settle();              // Until the input lock is free.
   void Skip(double seconds);  // Moves the wall clock, forwards or back; no frame.
   std::int64_t Frames() const { return frames_; }
+  Clock::LocalTime Now() const;
+  void AfterEachFrame(std::function<void()> call) { afterEachFrame_ = std::move(call); }  // Also inside actions.
   double TakeSlowestFrame() { return std::exchange(slowestFrame_, 0.0); }  // In seconds of real time, since last asked.
 
   // One finger. Down, Move and Up take a frame each.
@@ -124,6 +127,8 @@ class Driver {
 
   Clock::LocalTime clockAtFrameZero_;
   std::int64_t frames_ = 0;
+  bool clockRuns_ = true;
+  std::function<void()> afterEachFrame_;
   double slowestFrame_ = 0;
   Vec2 finger_;
   std::vector<LogLine> log_;

@@ -3,11 +3,17 @@
 //   soak play  [--from new|late|expedition|all] [--frames N] [--seed N] [--jobs N]
 //   soak saves [--count N] [--seed N] [--jobs N] [--first N] [--keep DIR]
 //   soak kills [--count N] [--seed N] [--jobs N]
+//   soak play-kills [--from new|late|expedition|all] [--count N] [--frames N] [--seed N] [--jobs N]
 //
 // `play` sends seeded random touches, drags, typing and clock jumps for N frames from each start point; `saves`
 // damages the saves of the start points in N ways and opens every panel on each; `kills` kills a game with SIGKILL
-// while it saves, N times, and starts it again. Each prints what it measured and each fault once, with how to meet it
-// again, and exits 1 if it found any. Slices run in child processes, N at a time.
+// while it saves, N times, and starts it again. `play-kills` kills a game in random play N times from each start
+// point, each time at a random one of its first N frames of play (3000 unless given), and starts it again: every file
+// that the game wrote as it played, and the file that the kill left, must hold the goods that the game held at one of
+// the frames since its file last held them, and the next start must take up the file and its expedition. Its clock
+// moves by the jumps alone, so that nothing is earned between two frames but by a step. Each prints what it measured
+// and each fault once, with how to meet it again, and exits 1 if it found any. Slices run in child processes, N at a
+// time.
 
 #include <algorithm>
 #include <chrono>
@@ -30,6 +36,7 @@
 #include "soak/damaged_saves.h"
 #include "soak/folders.h"
 #include "soak/jobs.h"
+#include "soak/play_kills.h"
 #include "soak/random_play.h"
 #include "soak/save_kills.h"
 
@@ -40,19 +47,23 @@ namespace {
 constexpr const char* kUsage =
     "usage: soak play  [--from new|late|expedition|all] [--frames N] [--seed N] [--jobs N]\n"
     "       soak saves [--count N] [--seed N] [--jobs N] [--first N] [--keep DIR]\n"
-    "       soak kills [--count N] [--seed N] [--jobs N]";
+    "       soak kills [--count N] [--seed N] [--jobs N]\n"
+    "       soak play-kills [--from new|late|expedition|all] [--count N] [--frames N] [--seed N] [--jobs N]";
 
 struct Options {
   std::string from = "all";
-  std::int64_t frames = 30'000;
+  std::int64_t frames = -1;  // Each mode has its own default.
   std::int64_t count = 100;
   std::int64_t first = 0;  // Of the variants or kills, for a slice.
   std::uint64_t seed = 1;
   int jobs = 1;
-  std::string report;      // A slice writes its findings there.
-  std::string startFiles;  // Given to a slice, so that it need not play to its start point itself.
-  std::string saveDir;     // Of the game that `kills` kills.
-  std::string keep;        // Where `saves` keeps its damaged files.
+  std::string report;                // A slice writes its findings there.
+  std::string startFiles;            // Given to a slice, so that it need not play to its start point itself.
+  std::string saveDir;               // Of the game that `kills` kills.
+  std::string keep;                  // Where `saves` keeps its damaged files.
+  double now = DriverOptions().now;  // The wall clock of the game that `play-kills` kills.
+
+  std::int64_t FramesOr(std::int64_t otherwise) const { return frames < 0 ? otherwise : frames; }
 };
 
 constexpr std::int64_t kSliceFrames = 20'000;
@@ -81,6 +92,7 @@ Options Read(int count, char** arguments) {
       {"--start-files", [&](const std::string& value) { options.startFiles = value; }},
       {"--save-dir", [&](const std::string& value) { options.saveDir = value; }},
       {"--keep", [&](const std::string& value) { options.keep = value; }},
+      {"--now", [&](const std::string& value) { options.now = NumberOf<double>(value); }},
   };
   for (int i = 2; i < count; i += 2) {
     const auto setter = setters.find(arguments[i]);
@@ -186,8 +198,10 @@ int Play(const Options& options) {
   const std::vector<StartPoint> points = PointsOf(options.from);
   if (options.jobs == 1 && points.size() == 1) {
     std::optional<ScratchFolder> prepared;
-    RandomPlayOptions play{
-        .from = points.front(), .seed = options.seed, .frames = options.frames, .startFiles = options.startFiles};
+    RandomPlayOptions play{.from = points.front(),
+                           .seed = options.seed,
+                           .frames = options.FramesOr(30'000),
+                           .startFiles = options.startFiles};
     if (play.startFiles.empty() && play.from != StartPoint::newGame) {
       prepared.emplace();
       PlayTo(play.from, prepared->Path());
@@ -207,13 +221,13 @@ int Play(const Options& options) {
   std::vector<std::vector<std::string>> slices;
   std::vector<std::string> names;
   // Slices of at most kSliceFrames, so that a long run starts from each point many times over.
-  const int perPoint = static_cast<int>(
-      std::max<std::int64_t>({1, options.jobs * 2 / static_cast<int>(points.size()), options.frames / kSliceFrames}));
+  const int perPoint = static_cast<int>(std::max<std::int64_t>(
+      {1, options.jobs * 2 / static_cast<int>(points.size()), options.FramesOr(30'000) / kSliceFrames}));
   for (std::size_t p = 0; p < points.size(); ++p) {
     if (points[p] != StartPoint::newGame) PlayTo(points[p], starts[p].Path());
     for (int s = 0; s < perPoint; ++s) {
       const std::uint64_t seed = options.seed + s;
-      const std::int64_t frames = options.frames / perPoint;
+      const std::int64_t frames = options.FramesOr(30'000) / perPoint;
       slices.push_back({"play", "--from", std::string(NameOf(points[p])), "--seed", std::to_string(seed), "--frames",
                         std::to_string(frames), "--start-files", starts[p].Path()});
       names.push_back(fmt::format("soak play --from {} --seed {} --frames {}", NameOf(points[p]), seed, frames));
@@ -350,6 +364,80 @@ int Kills(const Options& options) {
   return findings.Empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+std::string KillsPerPlace(const std::map<std::string, std::int64_t>& killedIn) {
+  std::vector<std::string> entries;
+  for (const auto& [place, kills] : killedIn) entries.push_back(fmt::format("{}={}", Replace(place, ' ', '_'), kills));
+  return fmt::format("{}", fmt::join(entries, ","));
+}
+
+int PlayKills(const Options& options) {
+  const std::vector<StartPoint> points = PointsOf(options.from);
+  const std::int64_t frames = options.FramesOr(3000);
+  if (options.jobs == 1 && points.size() == 1) {
+    std::optional<ScratchFolder> prepared;
+    std::string startFiles = options.startFiles;
+    if (startFiles.empty()) {
+      prepared.emplace();
+      PlayTo(points.front(), prepared->Path());
+      startFiles = prepared->Path();
+    }
+    const PlayKillsResult result = KillWhilePlaying({.from = points.front(),
+                                                     .seed = options.seed,
+                                                     .first = options.first,
+                                                     .count = options.count,
+                                                     .frames = frames,
+                                                     .startFiles = startFiles});
+    return Finish(options,
+                  fmt::format("{} {} {} {} {:.3f} {}", result.kills, result.frames, result.saves, result.resumed,
+                              result.seconds, KillsPerPlace(result.killedIn)),
+                  result.findings);
+  }
+
+  // Each start point's files once, then its kills shared among slices, each a chain of kills in a folder of its own.
+  std::vector<ScratchFolder> starts(points.size());
+  std::vector<std::vector<std::string>> slices;
+  std::vector<std::string> names;
+  const std::int64_t perPoint = std::max<std::int64_t>(1, options.jobs * 2 / static_cast<std::int64_t>(points.size()));
+  const std::int64_t each = std::max<std::int64_t>(1, (options.count + perPoint - 1) / perPoint);
+  for (std::size_t p = 0; p < points.size(); ++p) {
+    PlayTo(points[p], starts[p].Path());
+    for (std::int64_t first = options.first; first < options.first + options.count; first += each) {
+      const std::int64_t count = std::min(each, options.first + options.count - first);
+      const std::string point(NameOf(points[p]));
+      slices.push_back({"play-kills", "--from", point, "--seed", std::to_string(options.seed), "--first",
+                        std::to_string(first), "--count", std::to_string(count), "--frames", std::to_string(frames),
+                        "--start-files", starts[p].Path()});
+      names.push_back(fmt::format("soak play-kills --from {} --seed {} --first {} --count {} --frames {}", point,
+                                  options.seed, first, count, frames));
+    }
+  }
+  const auto [outcomes, seconds] = RunTimed(slices, options.jobs);
+  Findings findings;
+  std::int64_t kills = 0, played = 0, saves = 0, resumed = 0;
+  std::map<std::string, std::int64_t> killedIn;
+  for (std::size_t i = 0; i < outcomes.size(); ++i) {
+    TakeFindings(outcomes[i], names[i], findings);
+    std::istringstream report(outcomes[i].report);
+    std::int64_t k = 0, f = 0, s = 0, r = 0;
+    double busy = 0;
+    std::string places;
+    if (report >> k >> f >> s >> r >> busy) {
+      report >> places;
+      kills += k, played += f, saves += s, resumed += r;
+      AddCounts(places, killedIn);
+    }
+  }
+  std::printf(
+      "%lld kills in %.0f s with %d jobs, after %lld frames of play from %zu start points and %lld files written "
+      "and checked as they played; %lld next starts took up a suspended expedition; %lld faults\n",
+      static_cast<long long>(kills), seconds, options.jobs, static_cast<long long>(played), points.size(),
+      static_cast<long long>(saves), static_cast<long long>(resumed), static_cast<long long>(findings.Count()));
+  for (const auto& [place, count] : killedIn)
+    std::printf("  %6lld killed in %s\n", static_cast<long long>(count), place.c_str());
+  findings.Print();
+  return findings.Empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 }  // namespace
 
 int main(int count, char** arguments) {
@@ -360,7 +448,10 @@ int main(int count, char** arguments) {
     if (mode == "play") return Play(options);
     if (mode == "saves") return Saves(options);
     if (mode == "kills") return Kills(options);
+    if (mode == "play-kills") return PlayKills(options);
     if (mode == "save-until-killed") SaveUntilKilled(options.saveDir, options.seed);
+    if (mode == "play-until-killed")
+      PlayUntilKilled(options.saveDir, PointsOf(options.from).at(0), options.seed, options.FramesOr(3000), options.now);
     throw Usage();
   } catch (const Usage& usage) {
     std::fprintf(stderr, "%s\n", usage.what());

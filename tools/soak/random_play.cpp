@@ -11,6 +11,7 @@
 #include "economy/game_data.h"
 #include "engine/scene.h"
 #include "engine/ui/input_field.h"
+#include "expedition/battle_main.h"
 #include "options/game_option.h"
 #include "platform/files.h"
 #include "playtest/driver.h"
@@ -45,6 +46,9 @@ class Player {
     if (roll < 70) return DragSomewhere();
     if (roll < 73) return Press();
     if (roll < 91) return Idle();
+    if (options_.jumpOnlySettled && Scene::ActiveName() == SceneName::kExpedition && BattleMain::main &&
+        !BattleMain::main->IsSettled())
+      return Idle();
     return JumpTheClock();
   }
 
@@ -265,7 +269,7 @@ class Inspector {
 };
 
 // As a player who switched language in the options panel would have the options file.
-void ChooseLanguage(const std::string& folder, const std::string& language) {
+void ChooseLanguageOf(const std::string& folder, const std::string& language) {
   const std::string path = folder + "/" + GameOption::kFileName;
   nlohmann::ordered_json options = nlohmann::ordered_json::parse(Files::Read(path).value_or("{}"), nullptr, false);
   if (!options.is_object()) options = nlohmann::ordered_json::object();
@@ -273,8 +277,25 @@ void ChooseLanguage(const std::string& folder, const std::string& language) {
   WriteFile(path, options.dump());
 }
 
-// The opening, then the town; from the suspended expedition, back into it.
-void Begin(Driver& game, StartPoint from) {
+}  // namespace
+
+class RandomPlayer::Impl : public Player {
+ public:
+  using Player::Player;
+};
+
+RandomPlayer::RandomPlayer(const RandomPlayOptions& options, Driver& game)
+    : options_(options), impl_(std::make_unique<Impl>(options_, game)) {}
+
+RandomPlayer::~RandomPlayer() = default;
+
+void RandomPlayer::Act() { impl_->Act(); }
+
+std::string RandomPlayer::Where() const { return impl_->Where(); }
+
+void ChooseLanguage(const std::string& folder, std::uint64_t seed) { ChooseLanguageOf(folder, LanguageOf(seed)); }
+
+void BeginPlay(Driver& game, StartPoint from) {
   game.PassOpening();
   if (from != StartPoint::expedition || !GameData::main->inbattle) return;
   game.Tap("ContinueStage");
@@ -282,13 +303,11 @@ void Begin(Driver& game, StartPoint from) {
   game.StepUntil([] { return Scene::ActiveName() == SceneName::kExpedition; });
 }
 
-}  // namespace
-
 RandomPlayResult RandomPlay(const RandomPlayOptions& options) {
   RandomPlayResult result;
   const ScratchFolder folder;
   if (!options.startFiles.empty()) CopyFiles(options.startFiles, folder.Path());
-  ChooseLanguage(folder.Path(), LanguageOf(options.seed));
+  ChooseLanguage(folder.Path(), options.seed);
   Watch::Start();
   const auto started = std::chrono::steady_clock::now();
 
@@ -296,7 +315,7 @@ RandomPlayResult RandomPlay(const RandomPlayOptions& options) {
   Player player(options, game);
   Inspector inspector(options, game, result.findings);
   game.Start();
-  Begin(game, options.from);
+  BeginPlay(game, options.from);
   std::int64_t nextRestart = options.restartFrames;
   while (game.Frames() < options.frames) {
     bool stuck = false;

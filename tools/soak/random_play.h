@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include <memory>
+
 #include "soak/findings.h"
 #include "soak/starts.h"
 
@@ -17,6 +19,7 @@ struct RandomPlayOptions {
   int lockFrames = 20 * 30;             // How long the input lock may stay held with no dialog shown.
   std::int64_t restartFrames = 10'000;  // Between two restarts from the files, as a player's next visit.
   std::string startFiles;               // The folder of the start point's files; empty for a new game.
+  bool jumpOnlySettled = false;         // Clock jumps below wait for a settled run, not one half-way through a turn.
 };
 
 struct RandomPlayResult {
@@ -31,3 +34,30 @@ struct RandomPlayResult {
 
 // Plays in a folder of its own. A fault is noted and play goes on, after a restart if the game is stuck.
 RandomPlayResult RandomPlay(const RandomPlayOptions& options);
+
+class Driver;
+
+// The random player alone, on a game that the caller runs.
+class RandomPlayer {
+ public:
+  RandomPlayer(const RandomPlayOptions& options, Driver& game);
+  RandomPlayer(const RandomPlayer&) = delete;
+  RandomPlayer& operator=(const RandomPlayer&) = delete;
+  ~RandomPlayer();
+
+  // One action of a few frames; what cannot be done throws.
+  void Act();
+  // How to meet the last action again.
+  std::string Where() const;
+
+ private:
+  class Impl;
+  RandomPlayOptions options_;
+  std::unique_ptr<Impl> impl_;
+};
+
+// The options file of a player of the seed's language, as the play of that seed has it.
+void ChooseLanguage(const std::string& folder, std::uint64_t seed);
+
+// The opening, then the town; from the suspended expedition, back into it.
+void BeginPlay(Driver& game, StartPoint from);

@@ -1,12 +1,5 @@
 #include "soak/save_kills.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -15,68 +8,36 @@
 #include "economy/game_data.h"
 #include "options/game_option.h"
 #include "playtest/driver.h"
+#include "soak/child.h"
 #include "soak/folders.h"
 #include "soak/jobs.h"
 #include "soak/watch.h"
 #include "tables/scene_names.h"
 
-extern char** environ;
-
 namespace {
 
 constexpr char kMark[] = "kill-";
 
+// The game that saves until it is killed, and the marks of the saves it finished.
 class Child {
  public:
-  Child(const std::string& folder, std::uint64_t seed) {
-    int ends[2];
-    if (pipe(ends) != 0) throw std::runtime_error("no pipe");
-    std::string program = ThisProgram();
-    std::vector<std::string> arguments = {program,  "save-until-killed", "--save-dir", folder,
-                                          "--seed", std::to_string(seed)};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, ends[0]);
-    const int error = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    output_ = ends[0];
-    if (error != 0) throw std::runtime_error("cannot start " + program);
-  }
-
-  Child(const Child&) = delete;
-  Child& operator=(const Child&) = delete;
-
-  ~Child() {
-    if (pid_ > 0) Kill();
-    close(output_);
-  }
+  Child(const std::string& folder, std::uint64_t seed)
+      : process_({"save-until-killed", "--save-dir", folder, "--seed", std::to_string(seed)}) {}
 
   // Reads the marks printed so far, waiting up to `wait`; false once the output has closed.
   bool Read(std::chrono::milliseconds wait) {
-    pollfd ready{.fd = output_, .events = POLLIN, .revents = 0};
-    if (poll(&ready, 1, static_cast<int>(wait.count())) <= 0) return true;
-    char block[4096];
-    const ssize_t count = read(output_, block, sizeof block);
-    if (count <= 0) return false;
-    pending_.append(block, count);
-    for (std::size_t end; (end = pending_.find('\n')) != std::string::npos; pending_.erase(0, end + 1)) {
-      lastMark = std::stoll(pending_.substr(0, end));
+    std::vector<std::string> lines;
+    const bool open = process_.Read(wait, lines);
+    for (const std::string& line : lines) {
+      lastMark = std::stoll(line);
       ++marks;
     }
-    return true;
+    return open;
   }
 
   int Kill() {
-    kill(pid_, SIGKILL);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-    while (Read(std::chrono::milliseconds(0)) && !pending_.empty()) {
+    const int status = process_.Kill();
+    while (Read(std::chrono::milliseconds(0))) {
     }
     return status;
   }
@@ -85,9 +46,7 @@ class Child {
   std::int64_t marks = 0;
 
  private:
-  pid_t pid_ = -1;
-  int output_ = -1;
-  std::string pending_;
+  ChildProcess process_;
 };
 
 class Killer {
