@@ -61,6 +61,11 @@ void GameOption::Load() {
   }
 }
 
+void GameOption::Reset() {
+  main.reset();
+  storedPassword.clear();
+}
+
 bool GameOption::Save() {
   Init();
   ApplyLanguage();

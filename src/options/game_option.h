@@ -32,6 +32,9 @@ struct GameOption {
   static void Init();
   static void Load();
 
+  // Back to before the first Init: no options, and nothing known of what the keyring holds.
+  static void Reset();
+
   // False when the file could not be written; PlayerFiles has then logged it and told the player.
   static bool Save();
 

@@ -9,6 +9,7 @@
 #include "economy/game_data.h"
 #include "platform/audio.h"
 #include "platform/files.h"
+#include "support/fresh_game.h"
 #include "tables/sounds.h"
 #include "tables/tables.h"
 #include "tables/util.h"
@@ -64,7 +65,8 @@ CombatTest::CombatTest() {
     tables.Add("interactions", id);
   RecordSounds();
   Files::SetDataFolder(tables.Folder().Path());
-  GameData::main = std::make_unique<GameData>();
+  ForgetExpedition();
+  GameData::Init();
   Reload();
   Restart();
 }

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/settings.h"
+#include "support/fresh_game.h"
 #include "tables/tables.h"
 #include "tables/util.h"
 
@@ -25,7 +26,7 @@ TownTest::TownTest() : now(*Clock::Parse("2026-01-15T12:00:00")) {
     tables.Add("stages", std::to_string(stage), {{"等级", std::to_string(stage + 1)}});
   }
   AddItem("木剑", 1);
-  GameData::main = nullptr;
+  ForgetGame();
   GameData::Init();
   Tables::LoadAll();
 }

@@ -32,6 +32,7 @@ struct CountingKeyring : Keyring {
 class GameOptionTest : public testing::Test {
  protected:
   GameOptionTest() {
+    GameOption::Reset();
     Files::SetDataFolder(folder.Path());
     Keyring::Install(keyring);
   }

@@ -2,9 +2,10 @@
 
 #include <set>
 
+#include "support/fresh_game.h"
 #include "support/paths.h"
 
-SceneTest::SceneTest() : Driver({.saveDir = saves.Path(), .assets = BuildDir() + "/assets"}) {}
+SceneTest::SceneTest() : Driver({.saveDir = saves.Path(), .assets = BuildDir() + "/assets"}) { ForgetExpedition(); }
 
 SceneTest::~SceneTest() {
   const std::vector<std::string> problems = TakeProblems();
