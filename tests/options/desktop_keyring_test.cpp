@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "support/eventually.h"
 #include "support/log_capture.h"
+#include "support/own_process.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -40,7 +41,7 @@ class PrivateDesktop {
 
 void StartRun() {
   Keyring::Install(NewDesktopKeyring());
-  GameOption::main.reset();
+  GameOption::Reset();
   GameOption::Init();
 }
 
@@ -50,65 +51,71 @@ bool StoreHolds(const std::string& password) {
 }
 
 TEST(DesktopKeyring, ThePasswordOutlastsTheRunAndIsInNoFile) {
-  const TempFolder home;
-  const PrivateDesktop desktop(home);
-  StartRun();
-  GameOption::main->username = "ada";
-  GameOption::main->password = kPassword;
-  ASSERT_TRUE(GameOption::Save());
+  InOwnProcess([] {
+    const TempFolder home;
+    const PrivateDesktop desktop(home);
+    StartRun();
+    GameOption::main->username = "ada";
+    GameOption::main->password = kPassword;
+    ASSERT_TRUE(GameOption::Save());
 
-  // The store has not answered yet when this run saves, and again when a caller writes back what it read.
-  StartRun();
-  ASSERT_TRUE(GameOption::Save());
-  Keyring::Current().WritePassword(GameOption::main->password);
-  EXPECT_TRUE(Eventually([] {
-    GameOption::FetchPassword();
-    return GameOption::main->password == kPassword;
-  }));
-  Keyring::Install(std::make_shared<MemoryKeyring>());
-  EXPECT_TRUE(StoreHolds(kPassword));
+    // The store has not answered yet when this run saves, and again when a caller writes back what it read.
+    StartRun();
+    ASSERT_TRUE(GameOption::Save());
+    Keyring::Current().WritePassword(GameOption::main->password);
+    EXPECT_TRUE(Eventually([] {
+      GameOption::FetchPassword();
+      return GameOption::main->password == kPassword;
+    }));
+    Keyring::Install(std::make_shared<MemoryKeyring>());
+    EXPECT_TRUE(StoreHolds(kPassword));
 
-  EXPECT_TRUE(Files::Exists(home.Path("lanternhold/gameoption.save")));
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(home.Path())) {
-    if (!entry.is_regular_file()) continue;
-    EXPECT_EQ(Files::Read(entry.path())->find("sesame"), std::string::npos) << entry.path();
-  }
+    EXPECT_TRUE(Files::Exists(home.Path("lanternhold/gameoption.save")));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home.Path())) {
+      if (!entry.is_regular_file()) continue;
+      EXPECT_EQ(Files::Read(entry.path())->find("sesame"), std::string::npos) << entry.path();
+    }
+  });
 }
 
 TEST(DesktopKeyring, WithNoStoreOrNoLibraryThePasswordIsHeldInMemoryWithOneLogLine) {
-  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/no/such/bus", 1);
-  for (const char* library : {"libsecret-1.so.0", "libsecret-missing.so.0"}) {
-    SCOPED_TRACE(library);
-    const LogCapture log;
-    auto keyring = NewDesktopKeyring(library);
-    keyring->WritePassword("first");
-    EXPECT_TRUE(Eventually([&] { return keyring->ReadPassword() == "first" && !log.lines.empty(); }));
-    keyring->WritePassword(kPassword);
-    EXPECT_EQ(keyring->ReadPassword(), kPassword);
-    keyring.reset();
-    EXPECT_EQ(log.lines.size(), 1);
-    EXPECT_EQ(log.Count("first"), 0);
-    EXPECT_EQ(log.Count("libsecret-missing.so.0"), library == std::string_view("libsecret-missing.so.0"));
-  }
+  InOwnProcess([] {
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/no/such/bus", 1);
+    for (const char* library : {"libsecret-1.so.0", "libsecret-missing.so.0"}) {
+      SCOPED_TRACE(library);
+      const LogCapture log;
+      auto keyring = NewDesktopKeyring(library);
+      keyring->WritePassword("first");
+      EXPECT_TRUE(Eventually([&] { return keyring->ReadPassword() == "first" && !log.lines.empty(); }));
+      keyring->WritePassword(kPassword);
+      EXPECT_EQ(keyring->ReadPassword(), kPassword);
+      keyring.reset();
+      EXPECT_EQ(log.lines.size(), 1);
+      EXPECT_EQ(log.Count("first"), 0);
+      EXPECT_EQ(log.Count("libsecret-missing.so.0"), library == std::string_view("libsecret-missing.so.0"));
+    }
+  });
 }
 
 TEST(DesktopKeyring, AStoreThatNeverAnswersStallsNothing) {
-  const TempFolder folder;
-  sockaddr_un address{AF_UNIX};
-  folder.Path("bus").copy(address.sun_path, sizeof address.sun_path - 1);
-  const int deafBus = socket(AF_UNIX, SOCK_STREAM, 0);
-  ASSERT_EQ(bind(deafBus, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  ASSERT_EQ(listen(deafBus, 1), 0);
-  setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + folder.Path("bus")).c_str(), 1);
+  InOwnProcess([] {
+    const TempFolder folder;
+    sockaddr_un address{AF_UNIX};
+    folder.Path("bus").copy(address.sun_path, sizeof address.sun_path - 1);
+    const int deafBus = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(bind(deafBus, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(deafBus, 1), 0);
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + folder.Path("bus")).c_str(), 1);
 
-  const auto start = std::chrono::steady_clock::now();
-  auto keyring = NewDesktopKeyring();
-  EXPECT_EQ(keyring->ReadPassword(), "");
-  keyring->WritePassword(kPassword);
-  EXPECT_EQ(keyring->ReadPassword(), kPassword);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-  keyring.reset();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    const auto start = std::chrono::steady_clock::now();
+    auto keyring = NewDesktopKeyring();
+    EXPECT_EQ(keyring->ReadPassword(), "");
+    keyring->WritePassword(kPassword);
+    EXPECT_EQ(keyring->ReadPassword(), kPassword);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    keyring.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  });
 }
 
 }  // namespace

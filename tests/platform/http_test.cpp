@@ -5,6 +5,7 @@
 
 #include "platform/curl_client.h"
 #include "support/loopback_server.h"
+#include "support/own_process.h"
 
 namespace {
 
@@ -90,22 +91,25 @@ TEST_F(HttpTest, ASilentServerMakesNobodyWaitAndRunsOutOfTime) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 15s);
 }
 
-// Its thirty-odd libraries stay in memory only while a request is under way, or for good once one was abandoned.
+// Its thirty-odd libraries stay in memory only while a request is under way, or for good once one was abandoned: by
+// this test or any other of the process, so it has one of its own.
 TEST_F(HttpTest, TheLibraryIsLoadedOnlyWhileARequestIsUnderWay) {
-  ASSERT_FALSE(CurlIsLoaded());
-  for (int request = 0; request < 2; ++request) {
-    std::unique_ptr<Http::Transfer> transfer = client->Start({server.Url() + "/notice"});
-    EXPECT_TRUE(CurlIsLoaded());
-    EXPECT_EQ(Finish(*transfer).text, "GET 公告");
-    transfer.reset();
-    EXPECT_FALSE(CurlIsLoaded());
-  }
+  InOwnProcess([this] {
+    ASSERT_FALSE(CurlIsLoaded());
+    for (int request = 0; request < 2; ++request) {
+      std::unique_ptr<Http::Transfer> transfer = client->Start({server.Url() + "/notice"});
+      EXPECT_TRUE(CurlIsLoaded());
+      EXPECT_EQ(Finish(*transfer).text, "GET 公告");
+      transfer.reset();
+      EXPECT_FALSE(CurlIsLoaded());
+    }
 
-  server.Hold(true);
-  std::unique_ptr<Http::Transfer> abandoned = client->Start({.url = server.Url(), .timeLimit = 60});
-  while (server.Requests().size() < 3) ASSERT_FALSE(abandoned->Poll());
-  abandoned.reset();
-  EXPECT_TRUE(CurlIsLoaded());
+    server.Hold(true);
+    std::unique_ptr<Http::Transfer> abandoned = client->Start({.url = server.Url(), .timeLimit = 60});
+    while (server.Requests().size() < 3) ASSERT_FALSE(abandoned->Poll());
+    abandoned.reset();
+    EXPECT_TRUE(CurlIsLoaded());
+  });
 }
 
 }  // namespace
