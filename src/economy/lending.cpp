@@ -60,6 +60,12 @@ void SetOut(float fame) {
 
 void ForgetLent() { lent = {}; }
 
+void ReturnAllLent() {
+  if (lent.setOut) return;
+  StoreEquipment(lent.equipment);
+  ForgetLent();
+}
+
 const DictInt& LentEquipment() { return lent.equipment; }
 
 LentInSave::LentInSave() : money_(GameData::main->money), fame_(GameData::main->fame) {

@@ -34,6 +34,10 @@ void SetOut(float fame);
 // Forgets everything lent, which now belongs where it is: a party that went elsewhere, or a game that was replaced.
 void ForgetLent();
 
+// Puts every lent item back into storage and forgets the rest, unless the party has set out: for a panel that closes
+// without the player leaving it.
+void ReturnAllLent();
+
 // For whoever counts the player's goods.
 const DictInt& LentEquipment();
 

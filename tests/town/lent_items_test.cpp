@@ -8,6 +8,7 @@
 #include "economy/storage.h"
 #include "engine/scene.h"
 #include "options/json.h"
+#include "shell/dialog.h"
 #include "tables/scene_names.h"
 #include "tables/util.h"
 #include "town/team_fixture.h"
@@ -52,7 +53,7 @@ class LentItemsTest : public TeamTest {
   HeroInfoCtrl* tank_ = nullptr;
 };
 
-enum class Moment { lent, caughtUp, rerolled, reverted, left };
+enum class Moment { lent, caughtUp, rerolled, reverted, left, allHidden };
 
 class LentItemsAtEveryMoment : public LentItemsTest, public testing::WithParamInterface<Moment> {};
 
@@ -85,6 +86,11 @@ TEST_P(LentItemsAtEveryMoment, AreInStorageWhenTheGameIsKilled) {
       Tap("ClickYes");
       ASSERT_NO_FATAL_FAILURE(SaveByTheClock());
       break;
+    case Moment::allHidden:
+      // As the deleting of the save does before it deletes, which may fail.
+      Dialog::HideAllDialogs();
+      ASSERT_NO_FATAL_FAILURE(SaveByTheClock());
+      break;
   }
   // Taken from storage in the panel's eyes, yet in the file; and once back, in the file once.
   EXPECT_EQ(GameHelper::GetEquipmentNum(item), GetParam() == Moment::lent || GetParam() == Moment::caughtUp ? 0 : 1);
@@ -95,7 +101,7 @@ TEST_P(LentItemsAtEveryMoment, AreInStorageWhenTheGameIsKilled) {
 
 INSTANTIATE_TEST_SUITE_P(Moments, LentItemsAtEveryMoment,
                          testing::Values(Moment::lent, Moment::caughtUp, Moment::rerolled, Moment::reverted,
-                                         Moment::left));
+                                         Moment::left, Moment::allHidden));
 
 TEST_F(LentItemsTest, ThePartyIsOnDiskWithWhatItTookAtEveryFrameOfSettingOut) {
   StartEarlyTown();

@@ -357,6 +357,8 @@ void DialogFormTeam::Hide1() {
 
 void DialogFormTeam::Hide() {
   Dialog::Hide();
+  // A game that replaced this one has forgotten what was lent; one that goes on takes it back.
+  GameHelper::ReturnAllLent();
   RemoveCards();
 }
 

@@ -46,8 +46,8 @@ class DialogFormTeam : public DialogOf<DialogFormTeam>,
   void Pai();
   void AllCurse();
 
-  // Returns nothing that was lent to the candidates and refunds nothing: what hides every dialog has replaced the game,
-  // or is about to.
+  // Refunds nothing, and returns nothing through the cards: what hides every dialog has replaced the game, or is about
+  // to. The items lent in the game that goes on, if any, go back to its storage.
   void Hide() override;
 
   void SetUI() override;
