@@ -51,4 +51,9 @@ void BattleData::Members(Json::Archive& member) {
   member("team", team);
   member("stage", stage);
   member("stageData", stageData);
+  member("ending", ending);
+  member("won", won);
+  member("firstClear", firstClear);
+  member("nearDeath", nearDeath);
+  member("turnOwed", turnOwed);
 }

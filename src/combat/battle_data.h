@@ -34,4 +34,15 @@ struct BattleData {
   std::shared_ptr<Team> team;
   std::shared_ptr<Stage> stage;
   std::shared_ptr<StageHelper::StageData> stageData;  // Only on the endless stage.
+
+  // An ending that has begun and waits for the OK of its gain dialog: the dialog's text key, empty while the run goes
+  // on. The take above is then the one the dialog shows, and the game state already holds the ending's fame and
+  // progress. A save of an older version has none of these and resumes its floor.
+  std::string ending;
+  bool won = false;         // The ending is a win or the end of an endless run: a stage reward follows the OK.
+  bool firstClear = false;  // The win was the stage's first clear.
+  // The party has fallen and the revival question waits for its answer.
+  bool nearDeath = false;
+  // The fall came in a fight whose turn (the monsters' half and the party's) had yet to play out.
+  bool turnOwed = false;
 };

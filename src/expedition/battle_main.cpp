@@ -58,7 +58,7 @@ void BattleMain::Start() {
     listStageDatas.clear();
     if (SceneTransfer::stageId != StageId::kEndless) AddStageData(std::to_string(SceneTransfer::stageId));
     isInfiniteStage = isAutoAdjustMonsterWordLevel = SceneTransfer::stageId == StageId::kEndless;
-    StartSequence(BeginSubStageLoad());
+    StartSequence(ending_.empty() ? BeginSubStageLoad() : ShowStoredEnding());
   } else {
     InitTeam();
     InitStage();

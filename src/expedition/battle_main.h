@@ -124,6 +124,9 @@ class BattleMain : public SceneController,
   void DoInfiniteBack();
   void InfiniteStageDone(bool byScroll);
   void BackTown(int scrollLevel) override;
+  // The near-death dialog's revival was paid for (or its video begun): it stands, and is stored at once with the
+  // price.
+  void Revived();
   void OnYes(const std::string& callId) override;
   void OnOk() override;
   void LootRes(const std::string& resId, int num, const MapData::MapUnit& cell);
@@ -209,6 +212,16 @@ class BattleMain : public SceneController,
   void GiveLock(int lock);
   void PlaceChests();
   bool BeginOutcome();
+  // Shows the gain dialog of the ending that has begun and stores it with its effects, so that a game killed at the
+  // dialog shows it again instead of the floor before it.
+  void ShowEnding(const std::string& key);
+  // A stored ending, shown again on a scene with no floor laid.
+  Sequence ShowStoredEnding();
+  static bool IsEndingKey(const std::string& key);
+  // The party has fallen once: the warning and the revival question.
+  void AskRevival();
+  // What a resumed floor still owes: the revival question and the rest of the fight's turn.
+  void TakeUpPendingStep();
   Object* BlockOfMonster(const Monster& monster) const;
   Vec2 ScreenPointOf(const MapData::MapUnit& cell) const;
 
@@ -219,6 +232,9 @@ class BattleMain : public SceneController,
   std::string groundSprite_;
   bool changingFloor_ = false;
   bool outcome_ = false;
+  std::string ending_;      // The text key of the ending's gain dialog, once it has begun.
+  bool nearDeath_ = false;  // The revival question is asked and not yet answered.
+  bool turnOwed_ = false;   // A fight's turn waits in WaitAnimator to play out.
   bool floorLaid_ = false;  // Not yet, or never where the stored run could not be resumed.
   bool runMoved_ = false;   // Since its snapshot was last stored.
   int dialogsShown_ = 0;

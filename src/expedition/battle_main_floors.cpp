@@ -269,6 +269,7 @@ Sequence BattleMain::ChangeFloor(bool resumed) {
     co_await wait;
   }
   FinishFloorChange();
+  if (resumed) TakeUpPendingStep();
 }
 
 void BattleMain::FinishFloorChange() {

@@ -112,6 +112,8 @@ void BattleMain::ClickMapUnit(int x, int y) {
       u.fogState = FogState::seen;
       const std::shared_ptr<Monster> monster = u.monster;
       Fight::DoFight(*Team::main, *monster);
+      // The rest of the turn plays out 0.6 seconds later; a fall stored before then keeps it owed.
+      turnOwed_ = true;
       CheckTeamDead();
       StartSequence(WaitAnimator(true, TakeLock()));
     } else if (!u.watch) {

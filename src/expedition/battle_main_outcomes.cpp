@@ -2,6 +2,10 @@
 //
 // A run has one ending. The first to begin sets `outcome_`; later calls, from a turn that was still playing out or a
 // button pressed in the same frame, find it set and do nothing, so the take is never halved or the fame charged twice.
+//
+// An ending is stored as it begins: its fame and progress, the take its dialog shows and the dialog itself, in one
+// save. A game killed at the dialog shows that dialog again when the expedition is taken up, and its OK banks the take
+// then, in one save with the snapshot cleared; the stage reward after a win is drawn and stored in that same save.
 
 #include <algorithm>
 #include <array>
@@ -35,6 +39,8 @@ constexpr float kCannotRetreatSeconds = 1.5f;
 constexpr float kDefeatFamePenalty = 25;
 constexpr int kFirstClearRewards = 3;
 constexpr int kEndlessRewards = 3;
+
+constexpr const char* kEndingKeys[] = {"wd_win", "wd_gameover1", "wd_chetui", "wd_daily_sign_up", "wd_finish_battle"};
 
 // Fame that a replay of a recent stage adds to the take, by how far it lies below the best.
 constexpr std::array<int, 3> kReplayFame{15, 8, 4};
@@ -116,11 +122,12 @@ void BattleMain::Win() {
   if (GetBigStageId() >= StageId::kSpecial1) {
     SceneTransfer::dictItemsTakeBack = Util::DictMultiInt(SceneTransfer::dictItemsTakeBack, 2);
   }
-  ShowTake("wd_win", *this);
+  ShowEnding("wd_win");
 }
 
 void BattleMain::GameOver() {
   if (DialogGameover::main) DialogGameover::main->Hide();
+  nearDeath_ = false;
   if (isInfiniteStage) {
     DoInfiniteBack();
     return;
@@ -128,10 +135,10 @@ void BattleMain::GameOver() {
   if (!BeginOutcome()) return;
   SoundHelper::PlayAudio("gameover1");
   HalveTake();
-  ShowTake("wd_gameover1", *this);
   if (SceneTransfer::stageId > GameData::main->stageDone) {
     GameHelper::ChangeFame(SceneTransfer::fameChange - kDefeatFamePenalty);
   }
+  ShowEnding("wd_gameover1");
 }
 
 void BattleMain::BackTown(int /*scrollLevel*/) {
@@ -141,8 +148,8 @@ void BattleMain::BackTown(int /*scrollLevel*/) {
   }
   if (!BeginOutcome()) return;
   SoundHelper::PlayAudio("gameover");
-  ShowTake("wd_chetui", *this);
   if (SceneTransfer::stageId > GameData::main->stageDone) GameHelper::ChangeFame(SceneTransfer::fameChange);
+  ShowEnding("wd_chetui");
 }
 
 void BattleMain::ForceBackTown() {
@@ -172,9 +179,29 @@ void BattleMain::DoInfiniteBack() {
   for (int i = game.stageInfinite + 1; i <= floorIndex - 1; ++i) {
     SceneTransfer::dictItemsTakeBack = Util::DictAddInt(SceneTransfer::dictItemsTakeBack, EndlessBundle(i));
   }
-  ShowTake(floorIndex - 1 > game.stageInfinite ? "wd_daily_sign_up" : "wd_finish_battle", *this);
+  const char* key = floorIndex - 1 > game.stageInfinite ? "wd_daily_sign_up" : "wd_finish_battle";
   game.stageInfinite = std::max(floorIndex - 1, game.stageInfinite);
   if (infByScroll) GameHelper::ChangeFame(SceneTransfer::fameChange);
+  ShowEnding(key);
+}
+
+void BattleMain::ShowEnding(const std::string& key) {
+  ending_ = key;
+  ShowTake(key, *this);
+  SaveBattleData();
+}
+
+bool BattleMain::IsEndingKey(const std::string& key) {
+  return std::ranges::find(kEndingKeys, key) != std::end(kEndingKeys);
+}
+
+Sequence BattleMain::ShowStoredEnding() {
+  // The gain dialog is ready from the scene's first frame on.
+  co_await NextFrame();
+  ShowFloorLabel();
+  // A stage won has left its last floor, whose picture has faded; any other ending came on the floor.
+  if (!bWin || isInfiniteStage) ShowMapType(ChooseMapType());
+  ShowTake(ending_, *this);
 }
 
 void BattleMain::OnYes(const std::string& callId) {

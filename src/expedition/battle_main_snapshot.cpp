@@ -25,10 +25,9 @@ void BattleMain::TempLeave() {
 
 bool BattleMain::IsSettled() const {
   // Open dialogs hold one lock step each; any other step is a turn or an animation still playing out, and a snapshot
-  // would keep half of it. A party at the brink of death waits for its answer in the revival dialog.
+  // would keep half of it. A party at the brink of death is stored with its question pending.
   return floorLaid_ && !IsChangingFloor() && !HasOutcome() &&
-         ControlManager::GetValue() == static_cast<int>(Dialog::Shown().size()) &&
-         !(DialogGameover::main && DialogGameover::main->isShow);
+         ControlManager::GetValue() == static_cast<int>(Dialog::Shown().size());
 }
 
 void BattleMain::OnQuit() {
@@ -47,7 +46,13 @@ void BattleMain::KeepRun() {
 }
 
 void BattleMain::SaveBattleData() {
-  GameData::main->battleData = BattleData::Capture(floorIndex, totalLeftEnemy).ToJson();
+  BattleData snapshot = BattleData::Capture(floorIndex, totalLeftEnemy);
+  snapshot.ending = ending_;
+  snapshot.won = bWin;
+  snapshot.firstClear = bKaihuangWin;
+  snapshot.nearDeath = nearDeath_;
+  snapshot.turnOwed = turnOwed_;
+  GameData::main->battleData = snapshot.ToJson();
   GameData::main->inbattle = true;
   GameData::Save();
 }
@@ -59,10 +64,26 @@ bool BattleMain::LoadBattleData() {
   }
   const std::optional<BattleData> snapshot = BattleData::FromJson(GameData::main->battleData);
   if (!snapshot) return false;
+  if (!snapshot->ending.empty() && !IsEndingKey(snapshot->ending)) {
+    Log::Error("the saved expedition cannot be resumed: unknown ending {}", snapshot->ending);
+    return false;
+  }
   snapshot->Restore();
   floorIndex = snapshot->floorIndex;
   totalLeftEnemy = snapshot->totalLeftEnemy;
+  ending_ = snapshot->ending;
+  outcome_ = !ending_.empty();
+  bWin = snapshot->won && !ending_.empty();
+  bKaihuangWin = snapshot->firstClear && !ending_.empty();
+  nearDeath_ = snapshot->nearDeath && ending_.empty();
+  turnOwed_ = snapshot->turnOwed && ending_.empty();
   return true;
+}
+
+void BattleMain::Revived() {
+  if (HasOutcome() || !nearDeath_) return;
+  nearDeath_ = false;
+  SaveBattleData();
 }
 
 void BattleMain::ClearBattleData() {

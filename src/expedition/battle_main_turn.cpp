@@ -158,6 +158,7 @@ void BattleMain::PlayerTurn() {
 
 Sequence BattleMain::WaitAnimator(bool over, int lock) {
   co_await Seconds(kAnimationSeconds);
+  if (over) turnOwed_ = false;
   if (!HasOutcome()) {
     CheckMonsterDead();
     if (over) TurnOver();
@@ -264,10 +265,22 @@ void BattleMain::CheckTeamDead() {
     team.ChangeSan(kNearDeathSanity * Team::GetSanMax());
     team.hp = static_cast<int>(static_cast<float>(hpMax) * kNearDeathHp);
     if (team.san >= 1) {
-      views_->ShowWarning(LangHelper::GetString("wd_hodeon_gameover"), kNearDeathWarningSeconds);
       team.AddBuff(Buff::Of(Word::kNearDeath, 1, kNearDeathTurns));
-      DialogGameover::main->Show(false);
+      AskRevival();
+      // The fall and its question are stored at once, so that a game killed now asks it again on its next start.
+      SaveBattleData();
     }
   }
   if (team.san < 1 || team.hp <= 0) GameOver();
+}
+
+void BattleMain::AskRevival() {
+  views_->ShowWarning(LangHelper::GetString("wd_hodeon_gameover"), kNearDeathWarningSeconds);
+  DialogGameover::main->Show(false);
+  nearDeath_ = true;
+}
+
+void BattleMain::TakeUpPendingStep() {
+  if (nearDeath_) AskRevival();
+  if (turnOwed_) StartSequence(WaitAnimator(true, TakeLock()));
 }

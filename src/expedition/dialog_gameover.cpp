@@ -36,6 +36,7 @@ void DialogGameover::ClickDianquan() {
   if (GameData::main->moneyAdv >= cost) {
     GameData::main->moneyAdv -= cost;
     Hide();
+    BattleMain::main->Revived();
   } else {
     DialogAlert::main->Show(LangHelper::GetString("wd_not_enough_money"));
   }
@@ -45,6 +46,7 @@ void DialogGameover::ClickDili() {
   if (!GameHelper::CanTakeRes(Res::kReviveTicket, 1)) return;
   GameHelper::TakeRes(Res::kReviveTicket, 1);
   Hide();
+  BattleMain::main->Revived();
 }
 
 void DialogGameover::ClickGuanggao() {
@@ -53,6 +55,7 @@ void DialogGameover::ClickGuanggao() {
     return;
   }
   Hide();
+  BattleMain::main->Revived();
   if (ADV::IsReady()) {
     ADV::Play([battle = BattleMain::main] {
       if (battle) battle->ForgetVideo();

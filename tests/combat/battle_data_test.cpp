@@ -77,8 +77,10 @@ TEST_F(Snapshots, KeepTheirMembersInOrder) {
   const std::string unit = "hp mp listAdditionWords listBuffs ";
   Value& hero = json["team"]["listHeros"][0];
   Value& cells = json["stage"]["mapData"]["listData"];
-  EXPECT_EQ(Keys(json),
-            "stageId floorIndex fameChange moneyTakeBack strItemTakeBack totalLeftEnemy team stage stageData");
+  EXPECT_EQ(
+      Keys(json),
+      "stageId floorIndex fameChange moneyTakeBack strItemTakeBack totalLeftEnemy team stage stageData ending won "
+      "firstClear nearDeath turnOwed");
   EXPECT_EQ(Keys(json["team"]), unit + "listHeros food light san");
   EXPECT_EQ(Keys(hero), unit + "id name level majorId listEquipments listSkills");
   EXPECT_EQ(hero["listSkills"].dump(), R"([{"skillId":"火把-2","leftCoolDown":0,"leftCastTimes":3,"equipId":"火炬"}])");
@@ -95,6 +97,19 @@ TEST_F(Snapshots, KeepTheirMembersInOrder) {
   for (const Value* id : {&hero["id"], &cells[0]["interaction"]["id"]}) {
     EXPECT_THAT(id->get<std::string>(), testing::MatchesRegex("[0-9a-f]{32}"));
   }
+}
+
+// A snapshot of an older version has no ending and no pending question: its floor is taken up as it stood.
+TEST_F(Snapshots, ASnapshotWithoutAnEndingReadsAsARunGoingOn) {
+  Value json = Written();
+  json["ending"] = "wd_win";
+  json["won"] = json["nearDeath"] = true;
+  ASSERT_EQ(Read(json)->ending, "wd_win");
+  for (const char* member : {"ending", "won", "firstClear", "nearDeath", "turnOwed"}) json.erase(member);
+  const std::optional<BattleData> snapshot = Read(json);
+  ASSERT_TRUE(snapshot);
+  EXPECT_EQ(snapshot->ending, "");
+  EXPECT_FALSE(snapshot->won || snapshot->firstClear || snapshot->nearDeath || snapshot->turnOwed);
 }
 
 TEST_F(Snapshots, AFloorAndItsPartyComeBackUnchanged) {

@@ -25,11 +25,7 @@ TEST_F(ExpeditionTest, TheEndlessStageGoesOnPastACampAndABigBoss) {
   Game().stageInfinite = 6;  // The run starts five floors back, on floor index 2.
   Game().fame = 50;
   fameSpent = 10;
-  SendParty(StageId::kEndless, 60, [](HeroList& heroes) {
-    const auto slots = heroes.front()->GetMajorData()->listEquipmentSlots;
-    heroes.front()->listEquipments.at(std::ranges::find(slots, std::string(Slot::kConsumable)) - slots.begin()) =
-        "回城卷轴";
-  });
+  SendParty(StageId::kEndless, 60, CarryScroll);
   ASSERT_TRUE(Battle().isInfiniteStage);
   ASSERT_EQ(Battle().floorIndex, 2);
   EXPECT_THAT(TextOf("goTextFloor"), testing::HasSubstr("3"));

@@ -17,6 +17,7 @@
 #include "expedition/battle_main.h"
 #include "scene_support/scene_test.h"
 #include "shell/control_manager.h"
+#include "tables/ids.h"
 
 class ExpeditionTest : public SceneTest {
  protected:
@@ -149,11 +150,56 @@ class ExpeditionTest : public SceneTest {
       ADD_FAILURE() << "floor " << floor << " was not cleared";
   }
 
+  // Walks the floor until a monster stands within reach, and gives its cell.
+  MapData::MapUnit* WalkToAMonster() {
+    MapData::MapUnit* cell = NextCell();
+    for (int turn = 0; turn < 50 && cell && !cell->HasMonster(); ++turn) {
+      TapCell(*cell);
+      DismissAlerts();
+      cell = NextCell();
+    }
+    return cell && cell->HasMonster() ? cell : nullptr;
+  }
+
+  // The party drops to nothing and takes one more step, with too little food to heal on it: the revival question, or
+  // the end of the run when the fall leaves too little sanity.
+  void Fall() {
+    Party().hp = 0;
+    Party().food = 40;
+    MapData::MapUnit* cell = NextCell();
+    ASSERT_NE(cell, nullptr);
+    TapCell(*cell);
+    StepUntil([this] { return TopDialog() == "DialogGameover" || Battle().HasOutcome(); });
+  }
+
+  // The game is killed and started again on its files as they are, then the expedition taken up from the town.
+  void KillAndResume() {
+    Restart();
+    PassOpening();
+    ASSERT_TRUE(Game().inbattle);
+    Resume();
+  }
+
   // Taps the OK of the gain dialog that shows.
   void CloseGain() {
     StepUntil([this] { return TopDialog() == "DialogGain"; });
     Tap("DialogGain/OK");
     Step(2);
+  }
+
+  // Gives the first hero a return scroll in the consumable slot.
+  static void CarryScroll(HeroList& heroes) {
+    const auto slots = heroes.front()->GetMajorData()->listEquipmentSlots;
+    const auto slot = std::ranges::find(slots, std::string(Slot::kConsumable));
+    ASSERT_NE(slot, slots.end());
+    heroes.front()->listEquipments.at(slot - slots.begin()) = "回城卷轴";
+  }
+
+  // Takes every monster in sight off the floor, so that nothing keeps the party from leaving.
+  static void ClearSight() {
+    for (MapData::MapUnit& cell : Floor().mapData.listData) {
+      if (!cell.IsHidden()) cell.monster = nullptr;
+    }
   }
 
   static BattleMain& Battle() { return *BattleMain::main; }

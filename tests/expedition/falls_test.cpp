@@ -18,16 +18,6 @@ class FallTest : public ExpeditionTest {
     SendParty(kStage, 30);
   }
 
-  // The party drops to nothing and takes one more step, with too little food to heal on it.
-  void Fall() {
-    Party().hp = 0;
-    Party().food = 40;
-    MapData::MapUnit* cell = NextCell();
-    ASSERT_NE(cell, nullptr);
-    TapCell(*cell);
-    StepUntil([this] { return TopDialog() == "DialogGameover" || Battle().HasOutcome(); });
-  }
-
   bool NearDeath() const { return Party().GetTotalWordLevel(Word::kNearDeath) > 0; }
 };
 
@@ -72,6 +62,28 @@ TEST_P(RevivalTest, ARevivalThatIsPaidForLetsTheExpeditionGoOn) {
   EXPECT_FALSE(Battle().HasOutcome());
 }
 
+// Killed in the very frame the revival is paid, after a save of the clock: the revival stands, paid once, and nothing
+// is asked again.
+TEST_P(RevivalTest, AKillAsTheRevivalIsPaidKeepsItPaidOnce) {
+  GetParam().give(Game());
+  Fall();
+  ASSERT_EQ(TopDialog(), "DialogGameover");
+  const int hp = Party().hp;
+  Down(Reach(Find(std::string("DialogGameover/") + GetParam().button)));
+  Up();
+  GameData::Save();
+  ASSERT_NO_FATAL_FAILURE(KillAndResume());
+  DismissAlerts();
+  EXPECT_EQ(Probe::Dialogs(), std::vector<std::string>{});
+  GetParam().expectPaid(Game());
+  EXPECT_EQ(Party().hp, hp);
+  EXPECT_TRUE(NearDeath());
+  MapData::MapUnit* cell = NextCell();
+  ASSERT_NE(cell, nullptr);
+  TapCell(*cell);
+  EXPECT_FALSE(Battle().HasOutcome());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EachWay, RevivalTest,
     testing::Values(Revival{"ClickDianquan", [](GameData& game) { game.moneyAdv = 5; },
@@ -80,6 +92,47 @@ INSTANTIATE_TEST_SUITE_P(
                             [](const GameData&) { EXPECT_EQ(GameHelper::GetResNum(Res::kReviveTicket), 1); }},
                     Revival{"ClickGuanggao", [](GameData&) {}, [](const GameData&) {}, true}),
     [](const auto& info) { return std::string(info.param.button); });
+
+// The fall and its question are stored as they come: a game killed at the question, at once or after a save of the
+// clock, asks it again, with the party as it fell and nothing paid.
+TEST_F(FallTest, AKillAtTheRevivalQuestionAsksItAgain) {
+  Game().moneyAdv = 5;
+  Fall();
+  ASSERT_EQ(TopDialog(), "DialogGameover");
+  const int hp = Party().hp;
+  const float sanity = Party().san;
+  for (const bool clockSaved : {false, true}) {
+    if (clockSaved) {
+      StepSeconds(2);
+      GameData::Save();
+    }
+    ASSERT_NO_FATAL_FAILURE(KillAndResume());
+    ASSERT_EQ(TopDialog(), "DialogGameover") << clockSaved;
+    EXPECT_EQ(Party().hp, hp);
+    EXPECT_EQ(Party().san, sanity);
+    EXPECT_TRUE(NearDeath());
+    EXPECT_FALSE(Battle().HasOutcome());
+    EXPECT_EQ(Game().moneyAdv, 5);
+  }
+}
+
+// A fall in a fight comes before the rest of its turn; the question comes back with that turn still to play out.
+TEST_F(FallTest, AFallInAFightComesBackWithTheRestOfItsTurn) {
+  MapData::MapUnit* monster = WalkToAMonster();
+  ASSERT_NE(monster, nullptr);
+  Party().hp = 0;
+  Party().food = 40;
+  TapCell(*monster);
+  ASSERT_EQ(TopDialog(), "DialogGameover");
+  ASSERT_GT(Probe::LockCount(), 1);  // The fight's turn is still to come.
+  ASSERT_NO_FATAL_FAILURE(KillAndResume());
+  ASSERT_EQ(TopDialog(), "DialogGameover");
+  EXPECT_EQ(Party().food, 40);
+  // The turn plays out behind the question: food is spent on it.
+  StepSeconds(2);
+  EXPECT_LT(Party().food, 40);
+  EXPECT_EQ(TopDialog(), "DialogGameover");
+}
 
 TEST_F(FallTest, ARevivalThatCannotBePaidForIsOfferedGreyAndDoesNothing) {
   Game().moneyAdv = 0;
@@ -113,12 +166,8 @@ TEST_F(FallTest, GivingUpHalvesTheTakeAndBanksTheMoneyInItOnce) {
 
 TEST_F(FallTest, ASecondFallInAFightEndsTheExpeditionOnce) {
   Party().AddBuff(Buff::Of(Word::kNearDeath, 1, 180));
-  MapData::MapUnit* monster = NextCell();
-  for (int turn = 0; turn < 50 && monster && !monster->HasMonster(); ++turn) {
-    TapCell(*monster);
-    monster = NextCell();
-  }
-  ASSERT_TRUE(monster && monster->HasMonster());
+  MapData::MapUnit* monster = WalkToAMonster();
+  ASSERT_NE(monster, nullptr);
   // The fight's own death check ends the run, and the turn that follows it 0.6 s later, which would find the party
   // fallen again (no food to heal it), does not run.
   SceneTransfer::dictItemsTakeBack = {{Res::kMetal, 8}};

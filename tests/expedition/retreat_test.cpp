@@ -6,15 +6,6 @@
 namespace {
 
 constexpr int kStage = 3;
-constexpr char kScroll[] = "回城卷轴";
-
-// Gives the first hero a return scroll in the consumable slot.
-void CarryScroll(HeroList& heroes) {
-  const auto slots = heroes.front()->GetMajorData()->listEquipmentSlots;
-  const auto slot = std::ranges::find(slots, std::string(Slot::kConsumable));
-  ASSERT_NE(slot, slots.end());
-  heroes.front()->listEquipments.at(slot - slots.begin()) = kScroll;
-}
 
 class RetreatTest : public ExpeditionTest {
  protected:
@@ -22,13 +13,6 @@ class RetreatTest : public ExpeditionTest {
     StartTown(kStage - 1);
     Game().fame = 50;
     fameSpent = 10;
-  }
-
-  // Takes every monster in sight off the floor, so that nothing keeps the party from leaving.
-  static void ClearSight() {
-    for (MapData::MapUnit& cell : Floor().mapData.listData) {
-      if (!cell.IsHidden()) cell.monster = nullptr;
-    }
   }
 
   std::shared_ptr<Skill> Scroll() const {

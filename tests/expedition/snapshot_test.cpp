@@ -31,13 +31,8 @@ class SnapshotTest : public ExpeditionTest {
 
   // Walks the floor until a monster is next in line, then taps it: the fight's turn is still playing out on return.
   void StartAFight() {
-    MapData::MapUnit* cell = NextCell();
-    for (int turn = 0; turn < 50 && cell && !cell->HasMonster(); ++turn) {
-      TapCell(*cell);
-      DismissAlerts();
-      cell = NextCell();
-    }
-    ASSERT_TRUE(cell && cell->HasMonster());
+    MapData::MapUnit* cell = WalkToAMonster();
+    ASSERT_NE(cell, nullptr);
     beforeFight = Game().battleData.Text();
     Tap(CellPath(*cell));
   }
