@@ -1,20 +1,18 @@
-// What the layers above the platform keep from one test to the next, put back as a new process has it, for the
-// fixtures of the tests that play on them (support/fresh_start.cpp puts back the platform's before every test).
-// Each stands on the one before it; a fixture calls the highest that its tests touch.
+// What the game and its expeditions keep from one test to the next, put back as a new process has it, for the
+// fixtures of the tests that play on them (support/fresh_start.cpp puts back the platform's before every test). Each
+// stands on the one before it; a fixture calls the highest that its tests touch.
 #pragma once
 
 #include "combat/scene_transfer.h"
 #include "combat/stage.h"
 #include "combat/team.h"
 #include "economy/game_data.h"
-#include "options/game_option.h"
+#include "support/fresh_tables.h"
 
-// No options, and nothing known of the keyring: the next GameOption::Init reads the file again.
-inline void ForgetOptions() { GameOption::Reset(); }
-
-// No game either: the next GameData::Init starts a new one, with empty inventories and a new game clock.
+// No options and no game: the next GameData::Init starts a new one, with empty inventories and a new game clock.
 inline void ForgetGame() {
   ForgetOptions();
+  ForgetTables();
   GameData::main.reset();
 }
 

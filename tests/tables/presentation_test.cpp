@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "platform/audio.h"
 #include "platform/resources.h"
+#include "support/own_process.h"
 #include "support/scripted_random.h"
 #include "tables/lang_ctrl.h"
 #include "tables/music_player.h"
@@ -44,23 +45,28 @@ class PresentationTest : public TablesTest {
   std::shared_ptr<RecordingOutput> output = std::make_shared<RecordingOutput>();
 };
 
+// A picture or a sound is looked for once in the life of a process, so each test of that has a process of its own.
 TEST_F(PresentationTest, AMissingPictureIsLoggedOnceAndShowsTheFallback) {
-  AddResource("image/cancel_icon.png", "\x89PNG" + std::string(20, '\1'));
-  for (int i = 0; i < 2; ++i) EXPECT_EQ(SpriteHelper::GetSprite("item/x")->path, "image/cancel_icon");
-  EXPECT_EQ(log.problems, Strings{"load sprite failed, id:item/x"});
+  InOwnProcess([this] {
+    AddResource("image/cancel_icon.png", "\x89PNG" + std::string(20, '\1'));
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(SpriteHelper::GetSprite("item/x")->path, "image/cancel_icon");
+    EXPECT_EQ(log.problems, Strings{"load sprite failed, id:item/x"});
 
-  AddResource("item/x.png", "\x89PNG" + std::string(20, '\1'));
-  SpriteHelper::Load(Strings{"item/x"});
-  EXPECT_EQ(SpriteHelper::GetSprite("item/x")->path, "item/x");
+    AddResource("item/x.png", "\x89PNG" + std::string(20, '\1'));
+    SpriteHelper::Load(Strings{"item/x"});
+    EXPECT_EQ(SpriteHelper::GetSprite("item/x")->path, "item/x");
+  });
 }
 
 TEST_F(PresentationTest, EffectsObeyTheirSwitchAndAMissingOneIsLoggedOnce) {
-  AddResource("audio/sound/ding.ogg");
-  for (const char* id : {"ding", "x", "x", "audio/sound/ding"}) SoundHelper::PlayAudio(id);
-  GameOption::main->audio = false;
-  for (const char* id : {"ding", "y"}) SoundHelper::PlayAudio(id);
-  EXPECT_EQ(output->played, (Strings{"audio/sound/ding", "audio/sound/ding"}));
-  EXPECT_EQ(log.problems, Strings{"load audio clip failed, id:audio/sound/x"});
+  InOwnProcess([this] {
+    AddResource("audio/sound/ding.ogg");
+    for (const char* id : {"ding", "x", "x", "audio/sound/ding"}) SoundHelper::PlayAudio(id);
+    GameOption::main->audio = false;
+    for (const char* id : {"ding", "y"}) SoundHelper::PlayAudio(id);
+    EXPECT_EQ(output->played, (Strings{"audio/sound/ding", "audio/sound/ding"}));
+    EXPECT_EQ(log.problems, Strings{"load audio clip failed, id:audio/sound/x"});
+  });
 }
 
 TEST_F(PresentationTest, MusicFollowsTheSceneAndItsSwitch) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "options/game_option.h"
+#include "support/fresh_tables.h"
 #include "support/log_capture.h"
 #include "support/small_tables.h"
 #include "tables/dict.h"
@@ -31,6 +32,7 @@ struct FakeProgress : PlayerProgress {
 class TablesTest : public testing::Test {
  protected:
   TablesTest() {
+    ForgetTables();
     GameOption::main = std::make_shared<GameOption>();
     PlayerProgress::Install(progress);
   }
