@@ -8,12 +8,13 @@
 // `play` sends seeded random touches, drags, typing and clock jumps for N frames from each start point; `saves`
 // damages the saves of the start points in N ways and opens every panel on each; `kills` kills a game with SIGKILL
 // while it saves, N times, and starts it again. `play-kills` kills a game in random play N times from each start
-// point, each time at a random one of its first N frames of play (3000 unless given), and starts it again: every file
-// that the game wrote as it played, and the file that the kill left, must hold the goods that the game held at one of
-// the frames since its file last held them, and the next start must take up the file and its expedition. Its clock
-// moves by the jumps alone, so that nothing is earned between two frames but by a step. Each prints what it measured
-// and each fault once, with how to meet it again, and exits 1 if it found any. Slices run in child processes, N at a
-// time.
+// point, each time at a random one of its first N frames of play (3000 unless given) or at the first change of goods,
+// scene or dialog after it, and starts it again: every file that the game wrote as it played, and the file that the
+// kill left, must hold the goods that the game held at one of the frames since its file last held them, the next start
+// must take up the file and its expedition, and one killed at an ending must not resume the floor from before it. Its
+// clock moves by the jumps alone, so that nothing is earned between two frames but by a step. Each prints what it
+// measured and each fault once, with how to meet it again, and exits 1 if it found any. Slices run in child processes,
+// N at a time.
 
 #include <algorithm>
 #include <chrono>
@@ -61,7 +62,8 @@ struct Options {
   std::string startFiles;            // Given to a slice, so that it need not play to its start point itself.
   std::string saveDir;               // Of the game that `kills` kills.
   std::string keep;                  // Where `saves` keeps its damaged files.
-  double now = DriverOptions().now;  // The wall clock of the game that `play-kills` kills.
+  double now = DriverOptions().now;  // The wall clock of the game that `play-kills` kills,
+  std::string at = "frame";          // and whether it stops at a frame or at the first change after it.
 
   std::int64_t FramesOr(std::int64_t otherwise) const { return frames < 0 ? otherwise : frames; }
 };
@@ -93,6 +95,7 @@ Options Read(int count, char** arguments) {
       {"--save-dir", [&](const std::string& value) { options.saveDir = value; }},
       {"--keep", [&](const std::string& value) { options.keep = value; }},
       {"--now", [&](const std::string& value) { options.now = NumberOf<double>(value); }},
+      {"--at", [&](const std::string& value) { options.at = value; }},
   };
   for (int i = 2; i < count; i += 2) {
     const auto setter = setters.find(arguments[i]);
@@ -388,8 +391,8 @@ int PlayKills(const Options& options) {
                                                      .frames = frames,
                                                      .startFiles = startFiles});
     return Finish(options,
-                  fmt::format("{} {} {} {} {:.3f} {}", result.kills, result.frames, result.saves, result.resumed,
-                              result.seconds, KillsPerPlace(result.killedIn)),
+                  fmt::format("{} {} {} {} {} {:.3f} {}", result.kills, result.frames, result.saves, result.resumed,
+                              result.atEndings, result.seconds, KillsPerPlace(result.killedIn)),
                   result.findings);
   }
 
@@ -413,25 +416,27 @@ int PlayKills(const Options& options) {
   }
   const auto [outcomes, seconds] = RunTimed(slices, options.jobs);
   Findings findings;
-  std::int64_t kills = 0, played = 0, saves = 0, resumed = 0;
+  std::int64_t kills = 0, played = 0, saves = 0, resumed = 0, endings = 0;
   std::map<std::string, std::int64_t> killedIn;
   for (std::size_t i = 0; i < outcomes.size(); ++i) {
     TakeFindings(outcomes[i], names[i], findings);
     std::istringstream report(outcomes[i].report);
-    std::int64_t k = 0, f = 0, s = 0, r = 0;
+    std::int64_t k = 0, f = 0, s = 0, r = 0, e = 0;
     double busy = 0;
     std::string places;
-    if (report >> k >> f >> s >> r >> busy) {
+    if (report >> k >> f >> s >> r >> e >> busy) {
       report >> places;
-      kills += k, played += f, saves += s, resumed += r;
+      kills += k, played += f, saves += s, resumed += r, endings += e;
       AddCounts(places, killedIn);
     }
   }
   std::printf(
       "%lld kills in %.0f s with %d jobs, after %lld frames of play from %zu start points and %lld files written "
-      "and checked as they played; %lld next starts took up a suspended expedition; %lld faults\n",
+      "and checked as they played; %lld kills at an ending; %lld next starts took up a suspended expedition; %lld "
+      "faults\n",
       static_cast<long long>(kills), seconds, options.jobs, static_cast<long long>(played), points.size(),
-      static_cast<long long>(saves), static_cast<long long>(resumed), static_cast<long long>(findings.Count()));
+      static_cast<long long>(saves), static_cast<long long>(endings), static_cast<long long>(resumed),
+      static_cast<long long>(findings.Count()));
   for (const auto& [place, count] : killedIn)
     std::printf("  %6lld killed in %s\n", static_cast<long long>(count), place.c_str());
   findings.Print();
@@ -451,7 +456,8 @@ int main(int count, char** arguments) {
     if (mode == "play-kills") return PlayKills(options);
     if (mode == "save-until-killed") SaveUntilKilled(options.saveDir, options.seed);
     if (mode == "play-until-killed")
-      PlayUntilKilled(options.saveDir, PointsOf(options.from).at(0), options.seed, options.FramesOr(3000), options.now);
+      PlayUntilKilled(options.saveDir, PointsOf(options.from).at(0), options.seed, options.FramesOr(3000),
+                      options.at == "change", options.now);
     throw Usage();
   } catch (const Usage& usage) {
     std::fprintf(stderr, "%s\n", usage.what());

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -18,8 +19,10 @@
 #include "combat/stage.h"
 #include "combat/team.h"
 #include "economy/game_data.h"
+#include "economy/lending.h"
 #include "engine/scene.h"
 #include "expedition/battle_main.h"
+#include "expedition/dialog_gameover.h"
 #include "options/player_files.h"
 #include "platform/files.h"
 #include "playtest/driver.h"
@@ -78,6 +81,20 @@ void AddWorn(const HeroList& heroes, const std::set<std::string>& curseItems, Go
   }
 }
 
+// Leaving team forming gives back part of the fee, which a file written meanwhile holds as paid: a kill leaves team
+// forming. Read from the money that a save writes, since the game keeps it nowhere else.
+std::int64_t OwedOnLeaving() {
+  const std::int64_t live = GameData::main->money;
+  const GameHelper::LentInSave asSaved;
+  return GameData::main->money - live;
+}
+
+// An ending has begun, or the party waits at the brink of death for its answer.
+bool AtAnEnding() {
+  return Scene::ActiveName() == SceneName::kExpedition && BattleMain::main &&
+         (BattleMain::main->HasOutcome() || (DialogGameover::main && DialogGameover::main->isShow));
+}
+
 // What the running game holds, counted as a save would count it, with what no save holds: the items lent to the
 // candidates of team forming, and the live expedition's heroes and take.
 class Holdings {
@@ -87,6 +104,7 @@ class Holdings {
     const std::set<std::string> curseItems = CurseItems();
     Goods goods;
     Add(goods, Res::kMoney, game.money);
+    Add(goods, Res::kMoney, OwedOnLeaving());
     Add(goods, Res::kTicket, game.moneyAdv);
     Add(goods, Res::kFame, game.fame);
     // As the save writes them, rounded.
@@ -174,19 +192,28 @@ struct FileMark {
 // The killed game's side: after every frame, what changed, one line each.
 class Reporter {
  public:
-  Reporter(Driver& game, RandomPlayer& player, std::int64_t stopAt)
-      : game_(game), player_(player), stopAt_(stopAt), file_(PlayerFiles::Path(GameData::kFileName)) {
+  // With `atAChange` it stops at the first frame from `stopAt` on in which the goods, the scene or the dialogs shown
+  // changed, so that more kills land in the middle of a step.
+  Reporter(Driver& game, RandomPlayer& player, std::int64_t stopAt, bool atAChange)
+      : game_(game),
+        player_(player),
+        stopAt_(stopAt),
+        atAChange_(atAChange),
+        file_(PlayerFiles::Path(GameData::kFileName)) {
     LookAtFile();
     LookAtGame();
     std::fflush(stdout);
   }
 
   void AfterFrame() {
-    LookAtGame();
+    bool changed = LookAtGame();
     LookAtFile();
-    if (game_.Frames() >= stopAt_) {
-      std::printf("stop\t%lld\t%.17g\t%s\t%s\n", static_cast<long long>(game_.Frames()), game_.Now(),
-                  OneField(Place()).c_str(), OneField(player_.Where()).c_str());
+    std::string scene = Place();
+    changed = std::exchange(place_, scene) != scene || changed;
+    const bool due = game_.Frames() >= stopAt_ + (atAChange_ ? kMostFramesToAChange : 0);
+    if (game_.Frames() >= stopAt_ && (changed || !atAChange_ || due)) {
+      std::printf("stop\t%lld\t%.17g\t%s\t%s\t%s\n", static_cast<long long>(game_.Frames()), game_.Now(),
+                  OneField(Place()).c_str(), OneField(player_.Where()).c_str(), AtAnEnding() ? "ending" : "");
       std::fflush(stdout);
       for (;;) pause();
     }
@@ -194,12 +221,14 @@ class Reporter {
   }
 
  private:
-  void LookAtGame() {
-    if (!GameData::main) return;
+  // True when the goods changed.
+  bool LookAtGame() {
+    if (!GameData::main) return false;
     Goods now = holdings_.Now();
-    if (now == last_) return;
+    if (now == last_) return false;
     last_ = std::move(now);
     std::printf("held\t%lld\t%s\n", static_cast<long long>(game_.Frames()), Serialise(last_).c_str());
+    return true;
   }
 
   void LookAtFile() {
@@ -218,8 +247,12 @@ class Reporter {
 
   Driver& game_;
   RandomPlayer& player_;
+  static constexpr std::int64_t kMostFramesToAChange = 30'000;
+
   const std::int64_t stopAt_;
+  const bool atAChange_;
   const std::string file_;
+  std::string place_;
   Holdings holdings_;
   Goods last_;
   FileMark mark_;
@@ -243,19 +276,21 @@ class Killer {
   void KillOnce(const ScratchFolder& folder, std::int64_t number) {
     std::mt19937_64 random(options_.seed * 7919 + static_cast<std::uint64_t>(number));
     const std::int64_t frames = std::uniform_int_distribution<std::int64_t>(1, options_.frames)(random);
+    const bool atAChange = std::bernoulli_distribution(0.5)(random);
     const std::uint64_t seed = options_.seed * 1'000'003 + static_cast<std::uint64_t>(number);
     const std::string slice =
         fmt::format("soak play-kills --from {} --seed {} --first {} --count {} --frames {}", NameOf(options_.from),
                     options_.seed, options_.first, number - options_.first + 1, options_.frames);
-    const std::string kill = fmt::format("{}: kill {} after {} frames of play", slice, number, frames);
+    const std::string kill = fmt::format("{}: kill {} {} {} frames of play", slice, number,
+                                         atAChange ? "at the first change after" : "after", frames);
     Watch::Note(kill);
 
     GoodsHistory history;
     bool stopped = false;
     {
       ChildProcess game({"play-until-killed", "--save-dir", folder.Path(), "--from", std::string(NameOf(options_.from)),
-                         "--seed", std::to_string(seed), "--frames", std::to_string(frames), "--now",
-                         fmt::format("{:.17g}", now_)});
+                         "--seed", std::to_string(seed), "--frames", std::to_string(frames), "--at",
+                         atAChange ? "change" : "frame", "--now", fmt::format("{:.17g}", now_)});
       const auto deadline = std::chrono::steady_clock::now() + kPatience;
       std::vector<std::string> lines;
       bool open = true;
@@ -294,11 +329,13 @@ class Killer {
       } else if (const auto mismatch = history.OnDisk(std::stoll(fields[1]), *goods)) {
         result_.findings.Add("goods", "a save in " + fields[2] + ": " + mismatch->what, at + ": " + mismatch->detail);
       }
-    } else if (kind == "stop" && fields.size() == 5) {
+    } else if (kind == "stop" && fields.size() == 6) {
       result_.frames += std::stoll(fields[1]);
       now_ = std::stod(fields[2]);
       ++result_.killedIn[fields[3]];
       place_ = fields[3];
+      atAnEnding_ = fields[5] == "ending";
+      result_.atEndings += atAnEnding_;
       return true;
     } else if (kind == "fault" && fields.size() == 2) {
       result_.findings.Add("start", fields[1], kill);
@@ -340,8 +377,16 @@ class Killer {
         game.Tap("ContinueStage");
         game.Tap("DialogConfirm/ClickYes");
         game.StepUntil([] { return Scene::ActiveName() == SceneName::kExpedition; });
-        game.StepUntil([] { return BattleMain::main && Stage::currentStage && BattleMain::main->IsSettled(); });
+        game.StepUntil(
+            [] { return BattleMain::main && Stage::currentStage && (BattleMain::main->IsSettled() || AtAnEnding()); });
         ++result_.resumed;
+        // Once an ending has begun, the file shows it again or has banked it, never the floor from before it.
+        for (int frame = 0; atAnEnding_ && !AtAnEnding() && frame < 2 * Driver::kFramesPerSecond; ++frame) game.Step();
+        if (atAnEnding_ && !AtAnEnding()) {
+          result_.findings.Add(
+              "ending",
+              fmt::format("killed at an ending in {}, the next start resumes the floor from before it", place_), kill);
+        }
       }
     } catch (const std::exception& error) {
       result_.findings.Add("restart", fmt::format("after a kill in {}: {}", place_, error.what()), kill);
@@ -360,6 +405,7 @@ class Killer {
   PlayKillsResult& result_;
   Clock::LocalTime now_ = DriverOptions().now;
   std::string place_;
+  bool atAnEnding_ = false;
 };
 
 }  // namespace
@@ -374,7 +420,7 @@ PlayKillsResult KillWhilePlaying(const PlayKillsOptions& options) {
 }
 
 void PlayUntilKilled(const std::string& folder, StartPoint from, std::uint64_t seed, std::int64_t frames,
-                     Clock::LocalTime now) {
+                     bool atAChange, Clock::LocalTime now) {
   Driver game({.saveDir = folder, .seed = seed, .now = now, .clockRuns = false});
   try {
     game.Start();
@@ -385,7 +431,7 @@ void PlayUntilKilled(const std::string& folder, StartPoint from, std::uint64_t s
     std::_Exit(EXIT_FAILURE);
   }
   RandomPlayer player({.from = from, .seed = seed, .jumpOnlySettled = true}, game);
-  Reporter reporter(game, player, game.Frames() + frames);
+  Reporter reporter(game, player, game.Frames() + frames, atAChange);
   game.AfterEachFrame([&reporter] { reporter.AfterFrame(); });
   for (;;) {
     const std::int64_t before = game.Frames();

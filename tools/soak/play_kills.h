@@ -15,8 +15,9 @@ struct PlayKillsOptions {
   std::uint64_t seed = 1;
   std::int64_t first = 0;
   std::int64_t count = 10;
-  std::int64_t frames = 3000;  // A kill lands at one of the first this many frames of play.
-  std::string startFiles;      // The start point's files, which the first kill starts from.
+  std::int64_t frames =
+      3000;                // A kill lands at one of the first this many frames of play, or at the first change after.
+  std::string startFiles;  // The start point's files, which the first kill starts from.
 };
 
 struct PlayKillsResult {
@@ -24,6 +25,7 @@ struct PlayKillsResult {
   std::int64_t frames = 0;                       // Played by the killed games.
   std::int64_t saves = 0;                        // Files that they wrote and that were checked as they played.
   std::int64_t resumed = 0;                      // Kills after which the next start took up a suspended expedition.
+  std::int64_t atEndings = 0;                    // Kills while an ending or the near-death question was under way.
   std::map<std::string, std::int64_t> killedIn;  // Kills by scene and topmost dialog.
   double seconds = 0;
   Findings findings;
@@ -32,6 +34,7 @@ struct PlayKillsResult {
 PlayKillsResult KillWhilePlaying(const PlayKillsOptions& options);
 
 // The game that is killed: plays from the folder's files and tells, after every frame, the goods it holds when they
-// changed and those of its file when it changed; after `frames` frames of play it tells so and waits to be killed.
+// changed and those of its file when it changed; after `frames` frames of play, or at the first change after them, it
+// tells so and waits to be killed.
 [[noreturn]] void PlayUntilKilled(const std::string& folder, StartPoint from, std::uint64_t seed, std::int64_t frames,
-                                  Clock::LocalTime now);
+                                  bool atAChange, Clock::LocalTime now);
