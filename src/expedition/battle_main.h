@@ -81,8 +81,8 @@ class BattleMain : public SceneController,
   void DelayReleaseCtrl() override;
   // Closing the window on a settled floor keeps the run as leaving does, so that the next start resumes it.
   void OnQuit() override;
-  // A floor is laid, no turn, animation or floor change is under way, no ending has come and the near-death dialog is
-  // not waiting.
+  // A floor is laid, no turn, animation or floor change is under way and no ending has come. A revival question that
+  // waits is stored with the run, to be asked again.
   bool IsSettled() const;
   // After each step of the player the run is stored as leaving stores it, so that a game that is killed or loses its
   // power resumes from its last settled floor, not from the town without its party.
