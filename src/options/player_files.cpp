@@ -43,4 +43,10 @@ bool Write(std::string_view name, std::string_view contents) {
 
 void SetFailureListener(std::function<void()> listener) { failureListener = std::move(listener); }
 
+void Reset() {
+  failureListener = {};
+  unwritten.clear();
+  playerKnows = false;
+}
+
 }  // namespace PlayerFiles

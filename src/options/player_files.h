@@ -19,4 +19,7 @@ bool Write(std::string_view name, std::string_view contents);
 // Tells the player of a failed write: called once, and not again until every file that failed has been written.
 void SetFailureListener(std::function<void()> listener);
 
+// Back to before the first write: no listener, and no failed write that the player was told of.
+void Reset();
+
 }  // namespace PlayerFiles

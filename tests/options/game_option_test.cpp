@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/keyring.h"
+#include "support/fresh_options.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -32,7 +33,7 @@ struct CountingKeyring : Keyring {
 class GameOptionTest : public testing::Test {
  protected:
   GameOptionTest() {
-    GameOption::Reset();
+    ForgetOptions();
     Files::SetDataFolder(folder.Path());
     Keyring::Install(keyring);
   }

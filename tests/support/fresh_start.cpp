@@ -5,7 +5,8 @@
 // folders, the log listener, the sound output, the keyring and the ad services) and the build settings as they were
 // built, and the game's draws are seeded from the run's seed and the test's name, so that a shuffled run is met again
 // with the same --gtest_random_seed. After each test the environment variables are put back as the program found them.
-// What the layers above keep (the game, the options, the expedition) their fixtures reset: support/fresh_game.h.
+// What the layers above keep (the options, the tables, the game, the expedition) their fixtures put back:
+// support/fresh_options.h and the headers beside it.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

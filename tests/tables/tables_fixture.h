@@ -32,6 +32,7 @@ struct FakeProgress : PlayerProgress {
 class TablesTest : public testing::Test {
  protected:
   TablesTest() {
+    ForgetOptions();
     ForgetTables();
     GameOption::main = std::make_shared<GameOption>();
     PlayerProgress::Install(progress);
