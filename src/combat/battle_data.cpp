@@ -41,6 +41,14 @@ std::optional<BattleData> BattleData::FromJson(const Json::Document& json) {
   return std::nullopt;
 }
 
+bool BattleData::HoldsEnding(const Json::Document& json) {
+  struct EndingOnly {
+    std::string ending;
+    void Members(Json::Archive& member) { member("ending", ending); }
+  } read;
+  return json.Has("ending") && json.ReadInto(read) && !read.ending.empty();
+}
+
 void BattleData::Members(Json::Archive& member) {
   member("stageId", stageId);
   member("floorIndex", floorIndex);

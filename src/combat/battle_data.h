@@ -23,6 +23,9 @@ struct BattleData {
   // tables lack is logged and gives none.
   static std::optional<BattleData> FromJson(const Json::Document& json);
 
+  // Whether the snapshot holds an ending that waits for its OK, read without checking the rest of it.
+  static bool HoldsEnding(const Json::Document& json);
+
   void Members(Json::Archive& member);
 
   int stageId = 0;

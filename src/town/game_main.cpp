@@ -1,5 +1,6 @@
 #include "town/game_main.h"
 
+#include "combat/battle_data.h"
 #include "combat/stage.h"
 #include "economy/class_store.h"
 #include "economy/game_data.h"
@@ -34,10 +35,16 @@ void GameMain::SetUp() {
   Tables::LoadAll();
   if (std::exchange(firstStart, false)) {
     Load();
-    StartSequence(GetNotice());
   } else {
     Save();
   }
+  // An ending that a closed game left at its gain dialog is shown again at once, so that nothing in the town (a new
+  // party setting out) can drop the take that its OK banks.
+  if (GameData::main->inbattle && BattleData::HoldsEnding(GameData::main->battleData)) {
+    Scene::Load(SceneName::kExpedition);
+    return;
+  }
+  if (!std::exchange(noticeFetched, true)) StartSequence(GetNotice());
 }
 
 void GameMain::Start() { GameHelper::FixMajors(); }

@@ -22,6 +22,8 @@ class GameMain : public SceneController,
 
   // Only the first town of a run reads the save file; later ones save what is in memory.
   static inline bool firstStart = true;
+  // The notice is fetched once a run, by the first town that the player stays in.
+  static inline bool noticeFetched = false;
 
   static void BuildScene(Scene& scene);
 

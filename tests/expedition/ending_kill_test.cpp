@@ -128,7 +128,11 @@ TEST_P(EndingKillTest, ShowsTheSameEndingAgainOrFindsItBanked) {
     expectBanked();
     return;
   }
-  ASSERT_NO_FATAL_FAILURE(KillAndResume());
+  Restart();
+  PassOpening();
+  // The town shows the stored ending at once, before a new party could set out over it.
+  ASSERT_TRUE(Game().inbattle);
+  StepUntil([this] { return Scene::ActiveName() == SceneName::kExpedition && TopDialog() == "DialogGain"; });
   // The ending's fame and progress were stored with it, once.
   EXPECT_EQ(Holdings::Now().fame, ended.fame);
   EXPECT_EQ(Game().stageDone, ended.stageDone);

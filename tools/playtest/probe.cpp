@@ -34,6 +34,7 @@ void ForgetRun() {
   ControlManager::Clear();
   Dialog::Init();
   GameMain::firstStart = true;
+  GameMain::noticeFetched = false;
   GameOption::main.reset();
   GameData::main.reset();
 }
