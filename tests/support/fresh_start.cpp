@@ -73,17 +73,9 @@ class Resetter : public testing::EmptyTestEventListener {
 
   void OnTestEnd(const testing::TestInfo&) override { PutBack(environment_); }
 
-  // After the summary, which the brief output lacks: the failed tests, and how to run them in the same order again.
+  // Beside the list of failed tests at the end of a long output: how to run them in the same order again.
   void OnTestIterationEnd(const testing::UnitTest& run, int) override {
-    if (!run.Failed()) return;
-    for (int suite = 0; suite < run.total_test_suite_count(); ++suite) {
-      const testing::TestSuite& tests = *run.GetTestSuite(suite);
-      for (int test = 0; test < tests.total_test_count(); ++test) {
-        const testing::TestInfo& info = *tests.GetTestInfo(test);
-        if (info.result()->Failed()) std::printf("Failed: %s.%s\n", info.test_suite_name(), info.name());
-      }
-    }
-    if (GTEST_FLAG_GET(shuffle)) {
+    if (run.Failed() && GTEST_FLAG_GET(shuffle)) {
       std::printf("The tests ran in the order of --gtest_shuffle --gtest_random_seed=%d\n", run.random_seed());
     }
   }
