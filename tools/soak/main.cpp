@@ -8,8 +8,9 @@
 // `play` sends seeded random touches, drags, typing and clock jumps for N frames from each start point; `saves`
 // damages the saves of the start points in N ways and opens every panel on each; `kills` kills a game with SIGKILL
 // while it saves, N times, and starts it again. `play-kills` kills a game in random play N times from each start
-// point, each time at a random one of its first N frames of play (3000 unless given) or at the first change of goods,
-// scene or dialog after it, and starts it again: every file that the game wrote as it played, and the file that the
+// point, each time at a random one of its first N frames of play (3000 unless given), or at the first change of goods,
+// scene or dialog after it, or at the first ending, team forming with items lent or gain dialog after it, and starts
+// it again: every file that the game wrote as it played, and the file that the
 // kill left, must hold the goods that the game held at one of the frames since its file last held them, the next start
 // must take up the file and its expedition, and one killed at an ending must not resume the floor from before it. Its
 // clock moves by the jumps alone, so that nothing is earned between two frames but by a step. Each prints what it
@@ -63,7 +64,7 @@ struct Options {
   std::string saveDir;               // Of the game that `kills` kills.
   std::string keep;                  // Where `saves` keeps its damaged files.
   double now = DriverOptions().now;  // The wall clock of the game that `play-kills` kills,
-  std::string at = "frame";          // and whether it stops at a frame or at the first change after it.
+  std::string at = "frame";          // and where it stops after its frames.
 
   std::int64_t FramesOr(std::int64_t otherwise) const { return frames < 0 ? otherwise : frames; }
 };
@@ -455,9 +456,12 @@ int main(int count, char** arguments) {
     if (mode == "kills") return Kills(options);
     if (mode == "play-kills") return PlayKills(options);
     if (mode == "save-until-killed") SaveUntilKilled(options.saveDir, options.seed);
-    if (mode == "play-until-killed")
-      PlayUntilKilled(options.saveDir, PointsOf(options.from).at(0), options.seed, options.FramesOr(3000),
-                      options.at == "change", options.now);
+    if (mode == "play-until-killed") {
+      const std::optional<KillAt> at = ParseKillAt(options.at);
+      if (!at) throw Usage();
+      PlayUntilKilled(options.saveDir, PointsOf(options.from).at(0), options.seed, options.FramesOr(3000), *at,
+                      options.now);
+    }
     throw Usage();
   } catch (const Usage& usage) {
     std::fprintf(stderr, "%s\n", usage.what());

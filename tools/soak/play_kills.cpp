@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +39,8 @@
 #include "town/team/dialog_form_team.h"
 
 namespace {
+
+constexpr std::string_view kKillAtNames[] = {"frame", "change", "window"};
 
 // Seconds that a killed game may take to reach its frame, and a restart to come up.
 constexpr auto kPatience = std::chrono::minutes(10);
@@ -137,9 +140,13 @@ class Holdings {
     } else if (game.inbattle) {
       AddExpedition(game.battleData.Get(), curseItems, goods);
     }
+    lends_ = false;
     AddLent(curseItems, goods);
     return goods;
   }
+
+  // Team forming holds an item lent from storage.
+  bool Lends() const { return lends_; }
 
  private:
   // An item on a candidate that the candidate did not come with came from storage.
@@ -157,8 +164,10 @@ class Holdings {
         const std::vector<std::string>& own = ownItems_.try_emplace(hero, hero->listEquipments).first->second;
         for (std::size_t slot = 0; slot < hero->listEquipments.size(); ++slot) {
           const std::string& worn = hero->listEquipments[slot];
-          if (!worn.empty() && (slot >= own.size() || worn != own[slot]) && !curseItems.contains(worn))
+          if (!worn.empty() && (slot >= own.size() || worn != own[slot]) && !curseItems.contains(worn)) {
             Add(goods, worn, 1);
+            lends_ = true;
+          }
         }
       }
     }
@@ -168,6 +177,7 @@ class Holdings {
   const Team* teamAtEntry_ = nullptr;
   bool newRun_ = false;
   bool formTeamShown_ = false;
+  bool lends_ = false;
   std::map<std::shared_ptr<Hero>, std::vector<std::string>> ownItems_;
 };
 
@@ -192,14 +202,8 @@ struct FileMark {
 // The killed game's side: after every frame, what changed, one line each.
 class Reporter {
  public:
-  // With `atAChange` it stops at the first frame from `stopAt` on in which the goods, the scene or the dialogs shown
-  // changed, so that more kills land in the middle of a step.
-  Reporter(Driver& game, RandomPlayer& player, std::int64_t stopAt, bool atAChange)
-      : game_(game),
-        player_(player),
-        stopAt_(stopAt),
-        atAChange_(atAChange),
-        file_(PlayerFiles::Path(GameData::kFileName)) {
+  Reporter(Driver& game, RandomPlayer& player, std::int64_t stopAt, KillAt at)
+      : game_(game), player_(player), stopAt_(stopAt), at_(at), file_(PlayerFiles::Path(GameData::kFileName)) {
     LookAtFile();
     LookAtGame();
     std::fflush(stdout);
@@ -210,8 +214,10 @@ class Reporter {
     LookAtFile();
     std::string scene = Place();
     changed = std::exchange(place_, scene) != scene || changed;
-    const bool due = game_.Frames() >= stopAt_ + (atAChange_ ? kMostFramesToAChange : 0);
-    if (game_.Frames() >= stopAt_ && (changed || !atAChange_ || due)) {
+    // Those that wait for a moment give up after a while, so that every kill lands.
+    const bool now = at_ == KillAt::frame || (at_ == KillAt::change && changed) ||
+                     (at_ == KillAt::window && InAWindow()) || game_.Frames() >= stopAt_ + kMostFramesToWait;
+    if (game_.Frames() >= stopAt_ && now) {
       std::printf("stop\t%lld\t%.17g\t%s\t%s\t%s\n", static_cast<long long>(game_.Frames()), game_.Now(),
                   OneField(Place()).c_str(), OneField(player_.Where()).c_str(), AtAnEnding() ? "ending" : "");
       std::fflush(stdout);
@@ -247,10 +253,15 @@ class Reporter {
 
   Driver& game_;
   RandomPlayer& player_;
-  static constexpr std::int64_t kMostFramesToAChange = 30'000;
+  static constexpr std::int64_t kMostFramesToWait = 30'000;
+
+  bool InAWindow() const {
+    const std::vector<std::string> dialogs = Probe::Dialogs();
+    return AtAnEnding() || holdings_.Lends() || (!dialogs.empty() && dialogs.back() == "DialogGain");
+  }
 
   const std::int64_t stopAt_;
-  const bool atAChange_;
+  const KillAt at_;
   const std::string file_;
   std::string place_;
   Holdings holdings_;
@@ -276,13 +287,15 @@ class Killer {
   void KillOnce(const ScratchFolder& folder, std::int64_t number) {
     std::mt19937_64 random(options_.seed * 7919 + static_cast<std::uint64_t>(number));
     const std::int64_t frames = std::uniform_int_distribution<std::int64_t>(1, options_.frames)(random);
-    const bool atAChange = std::bernoulli_distribution(0.5)(random);
+    const auto at = static_cast<KillAt>(std::uniform_int_distribution(0, 2)(random));
     const std::uint64_t seed = options_.seed * 1'000'003 + static_cast<std::uint64_t>(number);
     const std::string slice =
         fmt::format("soak play-kills --from {} --seed {} --first {} --count {} --frames {}", NameOf(options_.from),
                     options_.seed, options_.first, number - options_.first + 1, options_.frames);
-    const std::string kill = fmt::format("{}: kill {} {} {} frames of play", slice, number,
-                                         atAChange ? "at the first change after" : "after", frames);
+    static constexpr const char* kWhen[] = {"after", "at the first change after",
+                                            "at the first ending, lending or gain after"};
+    const std::string kill =
+        fmt::format("{}: kill {} {} {} frames of play", slice, number, kWhen[static_cast<int>(at)], frames);
     Watch::Note(kill);
 
     GoodsHistory history;
@@ -290,7 +303,7 @@ class Killer {
     {
       ChildProcess game({"play-until-killed", "--save-dir", folder.Path(), "--from", std::string(NameOf(options_.from)),
                          "--seed", std::to_string(seed), "--frames", std::to_string(frames), "--at",
-                         atAChange ? "change" : "frame", "--now", fmt::format("{:.17g}", now_)});
+                         std::string(kKillAtNames[static_cast<int>(at)]), "--now", fmt::format("{:.17g}", now_)});
       const auto deadline = std::chrono::steady_clock::now() + kPatience;
       std::vector<std::string> lines;
       bool open = true;
@@ -363,20 +376,19 @@ class Killer {
 
   // As a player starts the game again: the town, and the suspended expedition if there is one.
   void CheckNextStart(const ScratchFolder& folder, const std::string& kill) {
-    Driver game({.saveDir = folder.Path(), .seed = options_.seed, .now = now_, .clockRuns = false});
+    // At the moment that the file was last written, so that the start credits no time that would change the goods.
+    const std::optional<std::string> text = Files::Read(folder.Path(GameData::kFileName));
+    const nlohmann::json save = nlohmann::json::parse(text.value_or(""), nullptr, false);
+    const std::optional<Goods> inFile = text ? GoodsInSave(*text) : std::nullopt;
+    const Clock::LocalTime written = save.is_object() && save.contains("time") && save["time"].is_number()
+                                         ? Clock::Midnight(2019, 1, 1) + save["time"].get<double>()
+                                         : now_;
+    Driver game({.saveDir = folder.Path(), .seed = options_.seed, .now = written, .clockRuns = false});
     try {
       game.Start();
       game.PassOpening();
       if (GameData::main && GameData::main->inbattle) {
-        // What the town shows first: the tutorial's steps, a notice.
-        for (int shown = 0; shown < 8 && !game.CanTap("ContinueStage"); ++shown) {
-          const std::string top = game.TopDialog();
-          if (top.empty()) break;
-          game.Tap(top + "/Hide");
-        }
-        game.Tap("ContinueStage");
-        game.Tap("DialogConfirm/ClickYes");
-        game.StepUntil([] { return Scene::ActiveName() == SceneName::kExpedition; });
+        TakeUpExpedition(game);
         game.StepUntil(
             [] { return BattleMain::main && Stage::currentStage && (BattleMain::main->IsSettled() || AtAnEnding()); });
         ++result_.resumed;
@@ -388,6 +400,7 @@ class Killer {
               fmt::format("killed at an ending in {}, the next start resumes the floor from before it", place_), kill);
         }
       }
+      if (inFile && GameData::main) CompareLoaded(*inFile, kill);
     } catch (const std::exception& error) {
       result_.findings.Add("restart", fmt::format("after a kill in {}: {}", place_, error.what()), kill);
     }
@@ -401,6 +414,20 @@ class Killer {
     }
   }
 
+  // The game taken up holds what its file holds, but for the blueprints, which a load turns into fragments once the
+  // piece is invented or one is held already.
+  void CompareLoaded(Goods inFile, const std::string& kill) {
+    Goods loaded = Holdings().Now();
+    for (Goods* goods : {&inFile, &loaded})
+      std::erase_if(*goods, [](const auto& entry) {
+        return Res::IsBlueprint(entry.first) || entry.first == Res::kBlueprintFragment;
+      });
+    if (loaded == inFile) return;
+    result_.findings.Add("load",
+                         fmt::format("after a kill in {}, the game taken up holds other goods than its file", place_),
+                         kill + ": from the file to the game: " + Differences(inFile, loaded));
+  }
+
   const PlayKillsOptions& options_;
   PlayKillsResult& result_;
   Clock::LocalTime now_ = DriverOptions().now;
@@ -409,6 +436,12 @@ class Killer {
 };
 
 }  // namespace
+
+std::optional<KillAt> ParseKillAt(std::string_view name) {
+  const auto found = std::ranges::find(kKillAtNames, name);
+  if (found == std::end(kKillAtNames)) return std::nullopt;
+  return static_cast<KillAt>(found - std::begin(kKillAtNames));
+}
 
 PlayKillsResult KillWhilePlaying(const PlayKillsOptions& options) {
   Watch::Start();
@@ -419,8 +452,8 @@ PlayKillsResult KillWhilePlaying(const PlayKillsOptions& options) {
   return result;
 }
 
-void PlayUntilKilled(const std::string& folder, StartPoint from, std::uint64_t seed, std::int64_t frames,
-                     bool atAChange, Clock::LocalTime now) {
+void PlayUntilKilled(const std::string& folder, StartPoint from, std::uint64_t seed, std::int64_t frames, KillAt at,
+                     Clock::LocalTime now) {
   Driver game({.saveDir = folder, .seed = seed, .now = now, .clockRuns = false});
   try {
     game.Start();
@@ -431,7 +464,7 @@ void PlayUntilKilled(const std::string& folder, StartPoint from, std::uint64_t s
     std::_Exit(EXIT_FAILURE);
   }
   RandomPlayer player({.from = from, .seed = seed, .jumpOnlySettled = true}, game);
-  Reporter reporter(game, player, game.Frames() + frames, atAChange);
+  Reporter reporter(game, player, game.Frames() + frames, at);
   game.AfterEachFrame([&reporter] { reporter.AfterFrame(); });
   for (;;) {
     const std::int64_t before = game.Frames();

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/clock.h"
 #include "soak/findings.h"
@@ -33,8 +35,15 @@ struct PlayKillsResult {
 
 PlayKillsResult KillWhilePlaying(const PlayKillsOptions& options);
 
+// Where a kill lands, from its frame on: at that frame, at the first frame in which the goods, the scene or the dialog
+// shown changed, or at the first frame of a moment when the game holds goods that no save may lose: an ending or the
+// near-death question, team forming with items lent, a gain dialog.
+enum class KillAt { frame, change, window };
+
+std::optional<KillAt> ParseKillAt(std::string_view name);  // "frame", "change" or "window".
+
 // The game that is killed: plays from the folder's files and tells, after every frame, the goods it holds when they
-// changed and those of its file when it changed; after `frames` frames of play, or at the first change after them, it
-// tells so and waits to be killed.
+// changed and those of its file when it changed; after `frames` frames of play, where `at` says, it tells so and waits
+// to be killed.
 [[noreturn]] void PlayUntilKilled(const std::string& folder, StartPoint from, std::uint64_t seed, std::int64_t frames,
-                                  bool atAChange, Clock::LocalTime now);
+                                  KillAt at, Clock::LocalTime now);

@@ -297,7 +297,16 @@ void ChooseLanguage(const std::string& folder, std::uint64_t seed) { ChooseLangu
 
 void BeginPlay(Driver& game, StartPoint from) {
   game.PassOpening();
-  if (from != StartPoint::expedition || !GameData::main->inbattle) return;
+  if (from == StartPoint::expedition && GameData::main->inbattle) TakeUpExpedition(game);
+}
+
+void TakeUpExpedition(Driver& game) {
+  // What the town shows first: the tutorial's steps, a notice.
+  for (int shown = 0; shown < 8 && !game.CanTap("ContinueStage"); ++shown) {
+    const std::string top = game.TopDialog();
+    if (top.empty()) break;
+    game.Tap(top + "/Hide");
+  }
   game.Tap("ContinueStage");
   game.Tap("DialogConfirm/ClickYes");
   game.StepUntil([] { return Scene::ActiveName() == SceneName::kExpedition; });

@@ -61,3 +61,6 @@ void ChooseLanguage(const std::string& folder, std::uint64_t seed);
 
 // The opening, then the town; from the suspended expedition, back into it.
 void BeginPlay(Driver& game, StartPoint from);
+
+// From the town, into the suspended expedition, past whatever the town shows first.
+void TakeUpExpedition(Driver& game);
