@@ -301,6 +301,9 @@ void BeginPlay(Driver& game, StartPoint from) {
 }
 
 void TakeUpExpedition(Driver& game) {
+  // An ending left at its gain dialog is taken up by the town by itself.
+  game.Step();
+  if (Scene::ActiveName() == SceneName::kExpedition) return;
   // What the town shows first: the tutorial's steps, a notice.
   for (int shown = 0; shown < 8 && !game.CanTap("ContinueStage"); ++shown) {
     const std::string top = game.TopDialog();
