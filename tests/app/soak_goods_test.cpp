@@ -15,8 +15,8 @@ constexpr char kSword[] = "木剑";
 constexpr char kMetal[] = "金属";
 constexpr char kCursed[] = "诅咒之刃";
 
-// A save with a sword and 12.5 metal in storage, and an expedition whose hero wears a sword and a curse item and
-// carries 30 gold and one sword back.
+// A save with a sword and 12.5 metal in storage, two swords on a rack of the shop, and an expedition whose hero wears a
+// sword and a curse item and carries 30 gold and one sword back.
 nlohmann::ordered_json SaveWithExpedition(bool suspended) {
   return {
       {"battleData",
@@ -31,15 +31,16 @@ nlohmann::ordered_json SaveWithExpedition(bool suspended) {
       {"listBuildings", nlohmann::ordered_json::array()},
       {"strRes", std::string(kMetal) + ":12.5"},
       {"strEquipment", std::string(kSword) + ":1"},
+      {"listShopSell", {{{"id", kSword}, {"num", 2}, {"isEquipment", true}}}},
   };
 }
 
 TEST(SoakGoodsTest, ASaveCountsOneTotalPerIdWhereverItIsHeld) {
   EXPECT_THAT(GoodsInSave(SaveWithExpedition(true).dump()),
-              Optional(Goods{{kMoney, 130}, {kFame, 0.1f}, {kMetal, 12.5}, {kSword, 3}}));
+              Optional(Goods{{kMoney, 130}, {kFame, 0.1f}, {kMetal, 12.5}, {kSword, 5}}));
   // The snapshot of an expedition that is not suspended counts for nothing.
   EXPECT_THAT(GoodsInSave(SaveWithExpedition(false).dump()),
-              Optional(Goods{{kMoney, 100}, {kFame, 0.1f}, {kMetal, 12.5}, {kSword, 1}}));
+              Optional(Goods{{kMoney, 100}, {kFame, 0.1f}, {kMetal, 12.5}, {kSword, 3}}));
   EXPECT_EQ(GoodsInSave("{\"money\": 1}"), std::nullopt);
   EXPECT_EQ(GoodsInSave("not a save"), std::nullopt);
 }

@@ -112,6 +112,14 @@ std::optional<Goods> GoodsInSave(std::string_view text) {
   Add(goods, Res::kFame, static_cast<float>(NumberIn<double>(save, "fame")));
   for (const auto& [id, amount] : Util::String2DictDouble(Text(save, "strRes"))) Add(goods, id, amount);
   for (const auto& [id, count] : Util::String2DictInt(Text(save, "strEquipment"))) Add(goods, id, count);
+  if (const auto racks = save.find("listShopSell"); racks != save.end() && racks->is_array()) {
+    for (const Json& rack : *racks) {
+      if (!rack.is_object()) continue;
+      const auto equipment = rack.find("isEquipment");
+      if (equipment == rack.end() || (equipment->is_boolean() && equipment->get<bool>()))
+        Add(goods, Text(rack, "id"), NumberIn<int>(rack, "num"));
+    }
+  }
   std::set<std::string> curseItems;
   if (const auto curse = save.find("listCurseEquip"); curse != save.end() && curse->is_array()) {
     for (const Json& item : *curse) {

@@ -114,6 +114,9 @@ class Holdings {
     for (const auto& [id, amount] : Util::String2DictDouble(Util::Dict2StringDouble(GameData::dictRes)))
       Add(goods, id, amount);
     for (const auto& [id, count] : GameData::dictEquipment) Add(goods, id, count);
+    for (const auto& rack : game.listShopSell) {
+      if (rack && rack->isEquipment) Add(goods, rack->id, rack->num);
+    }
 
     const std::string scene = Scene::ActiveName();
     if (scene != scene_) {
