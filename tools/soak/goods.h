@@ -25,9 +25,9 @@ std::optional<Goods> ParseGoods(std::string_view text);
 // Each id that differs, "id: 3 → 2", fewest first; at most `most` of them.
 std::string Differences(const Goods& from, const Goods& to, std::size_t most = 6);
 
-// What a save's text holds: storage, the shop's racks and purse and, while an expedition is suspended in it, its heroes' equipment and
-// its take. Curse items are unlocked once rather than counted, so one worn counts for nothing. Nothing from a text
-// that is not a save.
+// What a save's text holds: storage, the shop's racks and purse and, while an expedition is suspended in it, its
+// heroes' equipment and its take. Curse items are unlocked once rather than counted, so one worn counts for nothing.
+// Nothing from a text that is not a save.
 std::optional<Goods> GoodsInSave(std::string_view text);
 
 // Adds what an expedition's snapshot holds: the heroes' equipment and the take.
