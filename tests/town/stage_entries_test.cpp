@@ -4,9 +4,11 @@
 #include "economy/game_data.h"
 #include "economy/stage_rules.h"
 #include "engine/ui/label.h"
+#include "options/game_option.h"
 #include "playtest/screen.h"
 #include "tables/ids.h"
 #include "tables/lang_helper.h"
+#include "tables/stage_helper.h"
 #include "tables/util.h"
 #include "town/stages/stage_button.h"
 #include "town/stages/sweeps.h"
@@ -40,6 +42,17 @@ TEST_F(StageEntriesTest, OnlyTheNextStageIsOpenInANewGame) {
 
   Tap(StageEntry(0));
   EXPECT_THAT(MenuOptions(), testing::ElementsAre(testing::HasSubstr(LangHelper::GetString("form_fight"))));
+}
+
+// The word for a first clear sits in its own box there, without the blank that leads it in the team's title.
+TEST_F(StageEntriesTest, AStageToClearShowsItsWordWithoutTheTitlesBlank) {
+  StartTown();
+  GameOption::main->lang = Lang::kEnglish;
+  OpenStageList();
+  EXPECT_EQ(TextOf("StageButton/goStatus/goTextTime"), "Challenge");
+  Tap(StageEntry(0));
+  Tap("DialogSelectItem");
+  EXPECT_EQ(TextOf("DialogFormTeam/goTextTeamName"), "\"" + StageHelper::GetStageData(0)->name() + "\" Challenge Team");
 }
 
 // A cleared stage shows its run's length, and offers a sweep only while a sweep slot is free.

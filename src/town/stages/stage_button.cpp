@@ -135,7 +135,8 @@ void StageButton::ShowSweep(const FarmStatus& sweep) {
 
 void StageButton::ShowIdle() {
   ShowStatus(false, true, false, false);
-  goTextTime->SetText(stageId > GameData::main->stageDone ? LangHelper::GetString("fight1")
+  // The word leads with a blank in some languages, for the team's title that puts it after the stage's name.
+  goTextTime->SetText(stageId > GameData::main->stageDone ? std::string(Util::Trim(LangHelper::GetString("fight1")))
                                                           : Util::Time2String(GameHelper::GetFarmTime(stageId)));
 }
 
