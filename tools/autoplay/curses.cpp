@@ -22,7 +22,6 @@
 #include "tables/ids.h"
 #include "tables/major_helper.h"
 #include "tables/util.h"
-#include "tables/word_helper.h"
 #include "town/black_market/dialog_black_market_item.h"
 #include "town/curse/dialog_curse_equip.h"
 #include "town/game_main.h"
@@ -63,20 +62,6 @@ constexpr WordWorth kWordWorths[] = {
 
 // An unlocked piece wears its level's stats at once; it counts as this many words.
 constexpr float kUnlockWorth = 3;
-
-// The word that an offer's row names, as a player reads it: the levelled id whose name, in the game's language, is the
-// row's text.
-std::string WordNamed(const std::string& shown) {
-  constexpr int kMostLevel = 12;  // Above any level that the altar draws.
-  for (const std::string& origin : WordHelper::GetAllWordOrigin()) {
-    for (int level = 1; level <= kMostLevel; ++level) {
-      std::string levelled = Util::WithLevel(origin, level);
-      const auto data = WordHelper::GetWordData(levelled);
-      if (data && data->name() == shown) return levelled;
-    }
-  }
-  return shown;
-}
 
 float WorthOf(const std::string& levelled, const std::vector<std::string>& held) {
   const std::string word(Util::BaseId(levelled));
@@ -284,7 +269,7 @@ int Player::ForgeCurses(int mostLevel) {
     Object* choice = nullptr;
     float bestWorth = -1;
     for (Object* object : Screen::Named("DialogSelect/DialogSelectItem")) {
-      const float worth = WorthOf(WordNamed(object->Get<DialogSelectItem>()->text), owned->second->listWords);
+      const float worth = WorthOf(object->Get<DialogSelectItem>()->text, owned->second->listWords);
       if (worth > bestWorth) {
         bestWorth = worth;
         choice = object;

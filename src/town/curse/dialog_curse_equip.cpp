@@ -13,7 +13,6 @@
 #include "tables/equipment_helper.h"
 #include "tables/ids.h"
 #include "tables/lang_helper.h"
-#include "tables/word_helper.h"
 #include "town/curse/curse_equip_item.h"
 #include "town/equipment/dialog_select_equipment_detail_item.h"
 
@@ -29,16 +28,6 @@ std::vector<std::string> DrawOffers(int level, const std::string& equipmentType)
     if (std::ranges::find(offers, word) == offers.end()) offers.push_back(std::move(word));
   }
   return offers;
-}
-
-// The player reads each word by its name and level in the chosen language, as the piece's card shows it once taken.
-std::vector<std::string> OfferTexts(const std::vector<std::string>& offers) {
-  std::vector<std::string> texts;
-  for (const std::string& word : offers) {
-    const auto data = WordHelper::GetWordData(word);
-    texts.push_back(data ? data->name() : word);
-  }
-  return texts;
 }
 
 }  // namespace
@@ -130,7 +119,7 @@ void DialogCurseEquip::AnswerUpgrade(const std::string& eid, bool yes) {
   if (yes && owned != GameData::dictCurseEquip.end() && CanPayUpgrade(*owned->second)) {
     const auto record = EquipmentHelper::GetTableRecord(eid);
     std::vector<std::string> offers = DrawOffers(owned->second->enhanceLevel, record ? record->equipmentType : "");
-    DialogSelect::main->Show(OfferTexts(offers), LangHelper::GetString("please_select"),
+    DialogSelect::main->Show(offers, LangHelper::GetString("please_select"),
                              Weak([this, eid, offers](int index) { Enhance(eid, offers.at(index)); }),
                              Weak([this, eid, game = GameData::generation] {
                                // Not when a load has replaced the game they were offered in.
