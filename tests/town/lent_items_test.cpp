@@ -164,14 +164,7 @@ TEST_F(LentItemsTest, AGameKilledAsThePartySetsOutKeepsItsItemsAndFame) {
 }
 
 TEST_F(LentItemsTest, AKilledGameFindsTheHalfFeeThatLeavingTheEndlessStageGivesBack) {
-  StartLateTown();
-  Game().stageInfinite = 5;
-  const int fee = GameHelper::GetFormTeamCost(StageId::kEndless, TeamType::kaihuang);
-  Tap("ClickUI:stage");
-  Tap("SwitchPage");
-  Tap(StageEntry(StageId::kEndless));
-  TapText(LangHelper::GetString("ui_fight_vorlax"));
-  if (TopDialog() == "DialogGuide") Tap("DialogGuide/Hide");
+  const int fee = OpenEndlessTeamForming();
   const std::int64_t money = Game().money;
   Tap("DialogFormTeam/FormTeam");
   ASSERT_EQ(Game().money, money - fee);

@@ -6,10 +6,12 @@
 
 #include "combat/hero.h"
 #include "economy/game_data.h"
+#include "economy/hiring.h"
 #include "playtest/screen.h"
 #include "shell/widgets/hero_info_ctrl.h"
 #include "tables/equipment_helper.h"
 #include "tables/ids.h"
+#include "tables/lang_helper.h"
 #include "town/team/dialog_form_team.h"
 #include "town/town_fixture.h"
 
@@ -33,6 +35,18 @@ class TeamTest : public TownTest {
     ChooseForStage(stageId, "form_fight");
     Tap("DialogFormTeam/FormTeam");
     StepUntil([] { return DialogFormTeam::main->state() == DialogFormTeam::FormState::choosing; });
+  }
+
+  // Team forming for the endless stage of a late game, before the fee is paid; gives the fee.
+  int OpenEndlessTeamForming() {
+    StartLateTown();
+    Game().stageInfinite = 5;
+    Tap("ClickUI:stage");
+    Tap("SwitchPage");
+    Tap(StageEntry(StageId::kEndless));
+    TapText(LangHelper::GetString("ui_fight_vorlax"));
+    if (TopDialog() == "DialogGuide") Tap("DialogGuide/Hide");
+    return GameHelper::GetFormTeamCost(StageId::kEndless, DialogFormTeam::TeamType::kaihuang);
   }
 
   std::vector<HeroInfoCtrl*> Cards() {

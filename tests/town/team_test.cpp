@@ -140,15 +140,8 @@ TEST_F(TeamTest, ALongPressBringsUpTheCardsButtonsUnlessTheFingerDrags) {
 }
 
 TEST_F(TeamTest, LeavingTheEndlessStageRefundsHalfTheFeeAndSavesIt) {
-  StartLateTown();
-  Game().stageInfinite = 5;
+  const int fee = OpenEndlessTeamForming();
   const auto money = static_cast<double>(Game().money);
-  const int fee = GameHelper::GetFormTeamCost(StageId::kEndless, TeamType::kaihuang);
-  Tap("ClickUI:stage");
-  Tap("SwitchPage");
-  Tap(StageEntry(StageId::kEndless));
-  TapText(LangHelper::GetString("ui_fight_vorlax"));
-  if (TopDialog() == "DialogGuide") Tap("DialogGuide/Hide");
   Tap("DialogFormTeam/FormTeam");
   // The inn earns a little meanwhile.
   constexpr double kEarned = 200;
