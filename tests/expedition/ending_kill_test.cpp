@@ -7,6 +7,7 @@
 #include "tables/ids.h"
 #include "tables/lang_helper.h"
 #include "tables/scene_names.h"
+#include "town/game_main.h"
 
 namespace {
 
@@ -133,6 +134,8 @@ TEST_P(EndingKillTest, ShowsTheSameEndingAgainOrFindsItBanked) {
   // The town shows the stored ending at once, before a new party could set out over it.
   ASSERT_TRUE(Game().inbattle);
   StepUntil([this] { return Scene::ActiveName() == SceneName::kExpedition && TopDialog() == "DialogGain"; });
+  // The town it passed through fetched no notice: the town that the ending leads to does.
+  EXPECT_FALSE(GameMain::noticeFetched);
   // The ending's fame and progress were stored with it, once.
   EXPECT_EQ(Holdings::Now().fame, ended.fame);
   EXPECT_EQ(Game().stageDone, ended.stageDone);
@@ -155,6 +158,7 @@ TEST_P(EndingKillTest, ShowsTheSameEndingAgainOrFindsItBanked) {
   }
   StepUntil([] { return Scene::ActiveName() == SceneName::kTown; });
   Step();
+  EXPECT_TRUE(GameMain::noticeFetched);
   EXPECT_FALSE(Game().inbattle);
   expectBanked();
 }
