@@ -1,6 +1,7 @@
 #include "economy/curse_equipment.h"
 #include "economy/storage.h"
 #include "playtest/screen.h"
+#include "shell/dialogs/dialog_select.h"
 #include "tables/equipment_helper.h"
 #include "tables/ids.h"
 #include "tables/lang_helper.h"
@@ -98,20 +99,18 @@ TEST_F(CurseTest, EnhancingWithTheMaterialsButTooLittleMoneyTakesNothing) {
   EXPECT_EQ(Owned()->enhanceLevel, 0);
 }
 
-// The three offers wait for the player while the clock, a cloud backup or a kill may meet the file. Whatever happens
-// then, the file holds the piece as it was with its price unpaid, or enhanced with the price paid; offers closed
-// without a pick keep the price paid.
-TEST_F(CurseTest, WhileTheOffersWaitTheFileHoldsTheEnhancementWholeOrNotAtAll) {
+// The price buys the draw: it is paid and saved as the three offers appear, so a game killed while they wait starts
+// again on the file that closing them would leave, and only a pick adds the level and the word.
+TEST_F(CurseTest, TheOffersAppearWithThePricePaidAndSavedAndOnlyAPickAddsTheLevel) {
   struct Case {
     const char* ending;
     int level;
-    bool paid;
   };
   const Case cases[] = {
-      {"killed", 0, false},
-      {"picked", 1, true},
-      {"closed", 0, true},
-      {"tab", 0, true},
+      {"killed", 0},
+      {"picked", 1},
+      {"closed", 0},
+      {"tab", 0},
   };
   GameHelper::UnlockCurseEquip(first);
   for (const Case& c : cases) {
@@ -126,8 +125,8 @@ TEST_F(CurseTest, WhileTheOffersWaitTheFileHoldsTheEnhancementWholeOrNotAtAll) {
     Tap("Upgrade");
     Tap("Yes");
     ASSERT_EQ(TopDialog(), "DialogSelect");
-    // As the clock's quest refresh would.
-    GameData::Save();
+    EXPECT_EQ(Game().money, 1'000'000 - 50'000);
+    EXPECT_EQ(GameHelper::GetResNum(Res::kCurseDust), 4);
     const std::string ending = c.ending;
     if (ending == "killed") {
       Restart();
@@ -141,14 +140,15 @@ TEST_F(CurseTest, WhileTheOffersWaitTheFileHoldsTheEnhancementWholeOrNotAtAll) {
     ASSERT_TRUE(Owned());
     EXPECT_EQ(Owned()->enhanceLevel, c.level);
     EXPECT_EQ(Owned()->listWords.size(), static_cast<std::size_t>(c.level));
-    EXPECT_EQ(Game().money, c.paid ? 1'000'000 - 50'000 : 1'000'000);
-    EXPECT_EQ(GameHelper::GetResNum(Res::kCurseDust), c.paid ? 4 : 5);
+    EXPECT_EQ(Game().money, 1'000'000 - 50'000);
+    EXPECT_EQ(GameHelper::GetResNum(Res::kCurseDust), 4);
     Tap("ClickUI:town");
   }
 }
 
-// A cloud restore replaces the game under the open offers: closing them then pays nothing out of the restored game.
-TEST_F(CurseTest, OffersOfAGameReplacedByARestorePayNothingInTheRestoredOne) {
+// A cloud restore replaces the game under the open offers, whose price the old game paid: neither closing them nor a
+// pick that still came changes the restored game.
+TEST_F(CurseTest, OffersOfAGameReplacedByARestoreChangeNothingInTheRestoredOne) {
   // Past the message of the last main stage, which the restored game would show again.
   Step();
   GameHelper::UnlockCurseEquip(first);
@@ -166,9 +166,15 @@ TEST_F(CurseTest, OffersOfAGameReplacedByARestorePayNothingInTheRestoredOne) {
   GameData::Load();
   Step(3);
   EXPECT_TRUE(Dialog::IsAllHide());
+  // The answer of a row that was on screen when the load came.
+  DialogSelect::main->OnSelect(0);
+  Step(3);
+  EXPECT_EQ(Owned()->enhanceLevel, 0);
   EXPECT_EQ(Game().money, 900'000);
   EXPECT_EQ(GameHelper::GetResNum(Res::kCurseDust), 5);
   Reload();
+  EXPECT_EQ(Owned()->enhanceLevel, 0);
+  EXPECT_TRUE(Owned()->listWords.empty());
   EXPECT_EQ(Game().money, 900'000);
   EXPECT_EQ(GameHelper::GetResNum(Res::kCurseDust), 5);
 }

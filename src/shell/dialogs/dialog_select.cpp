@@ -19,10 +19,9 @@ void DialogSelect::Show(const std::vector<std::string>& options, const std::stri
   });
 }
 
-void DialogSelect::Show(const std::vector<std::string>& options, const std::string& title, std::function<void(int)> cba,
-                        std::function<void()> onClose) {
+void DialogSelect::Show(const std::vector<std::string>& options, const std::string& title,
+                        std::function<void(int)> cba) {
   onSelect_ = std::move(cba);
-  onClose_ = std::move(onClose);
   Util::ClearTransformChildren(*goContainer);
   for (std::size_t i = 0; i < options.size(); ++i) {
     if (options[i].empty()) continue;
@@ -37,15 +36,7 @@ void DialogSelect::Show(const std::vector<std::string>& options, const std::stri
 }
 
 void DialogSelect::OnSelect(int index) {
-  onClose_ = nullptr;
   // A copy, since an answer that opens the dialog again replaces it.
   if (const auto answer = onSelect_) answer(index);
   Hide();
-}
-
-void DialogSelect::Hide() {
-  // Taken first, since it may open the dialog again.
-  const std::function<void()> closed = std::exchange(onClose_, nullptr);
-  Dialog::Hide();
-  if (closed) closed();
 }

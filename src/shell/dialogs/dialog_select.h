@@ -44,13 +44,9 @@ class DialogSelect : public DialogOf<DialogSelect>, public DialogSelectItem::IDi
   // An empty option gets no row but keeps its index. The answer comes before the dialog closes.
   void Show(const std::vector<std::string>& options, const std::string& title, const std::string& id,
             Handle<IDialogSelectHandler> cb);
-  // `onClose`, when given, runs when the dialog closes without a pick, by its own button or by anything else.
-  void Show(const std::vector<std::string>& options, const std::string& title, std::function<void(int)> cba,
-            std::function<void()> onClose = nullptr);
+  void Show(const std::vector<std::string>& options, const std::string& title, std::function<void(int)> cba);
 
   void OnSelect(int index) override;
-
-  void Hide() override;
 
   void Build() override;
 
@@ -59,5 +55,4 @@ class DialogSelect : public DialogOf<DialogSelect>, public DialogSelectItem::IDi
   Handle<ScrollView> goScroll;
   Handle<Object> goContainer;
   std::function<void(int)> onSelect_;
-  std::function<void()> onClose_;
 };

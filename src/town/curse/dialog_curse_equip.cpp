@@ -110,51 +110,37 @@ void DialogCurseEquip::Upgrade() {
                             Weak([this, eid = owned->id](bool yes) { AnswerUpgrade(eid, yes); }));
 }
 
-// Nothing is paid while the offers wait, so that a save meanwhile (the clock's, a cloud backup's) and a game killed
-// then both find the piece and the stores as they were. The price is paid with the pick, in the same frame as the new
-// word; offers closed without a pick pay it then and leave the level as it was.
+// The price buys the draw: it is paid, the three offers drawn and shown and the game saved in one frame, so that a
+// game killed while they wait finds the file as closing them would leave it. The pick adds the level and its word.
 void DialogCurseEquip::AnswerUpgrade(const std::string& eid, bool yes) {
   DialogAskTake::main->Hide();
   const auto owned = GameData::dictCurseEquip.find(eid);
-  if (yes && owned != GameData::dictCurseEquip.end() && CanPayUpgrade(*owned->second)) {
-    const auto record = EquipmentHelper::GetTableRecord(eid);
-    std::vector<std::string> offers = DrawOffers(owned->second->enhanceLevel, record ? record->equipmentType : "");
-    DialogSelect::main->Show(offers, LangHelper::GetString("please_select"),
-                             Weak([this, eid, offers](int index) { Enhance(eid, offers.at(index)); }),
-                             Weak([this, eid, game = GameData::generation] {
-                               // Not when a load has replaced the game they were offered in.
-                               if (GameData::generation == game) PayForOffersLeft(eid);
-                             }));
+  if (yes && owned != GameData::dictCurseEquip.end()) {
+    const DictInt cost = GameHelper::GetCurseEquipUpgradeRes(eid, owned->second->enhanceLevel);
+    if (GameHelper::CanTakeRes(cost)) {
+      GameHelper::TakeRes(cost);
+      const auto record = EquipmentHelper::GetTableRecord(eid);
+      std::vector<std::string> offers = DrawOffers(owned->second->enhanceLevel, record ? record->equipmentType : "");
+      DialogSelect::main->Show(offers, LangHelper::GetString("please_select"),
+                               Weak([this, eid, offers, game = GameData::generation](int index) {
+                                 // Not into a game that a load has put in place of the one that paid.
+                                 if (GameData::generation == game) Enhance(eid, offers.at(index));
+                               }));
+    }
   }
   SetUI();
   GameData::Save();
-}
-
-bool DialogCurseEquip::CanPayUpgrade(const CurseEquip& piece) {
-  return GameHelper::CanTakeRes(GameHelper::GetCurseEquipUpgradeRes(piece.id, piece.enhanceLevel));
-}
-
-bool DialogCurseEquip::PayUpgrade(const CurseEquip& piece) {
-  if (!CanPayUpgrade(piece)) return false;
-  GameHelper::TakeRes(GameHelper::GetCurseEquipUpgradeRes(piece.id, piece.enhanceLevel));
-  return true;
 }
 
 void DialogCurseEquip::Enhance(const std::string& eid, const std::string& word) {
   const auto owned = GameData::dictCurseEquip.find(eid);
   if (owned == GameData::dictCurseEquip.end()) return;
   CurseEquip& piece = *owned->second;
-  if (!PayUpgrade(piece)) return;
   ++piece.enhanceLevel;
   piece.listWords.push_back(word);
   EquipmentHelper::SetNeedUpdate(eid);
   GameData::Save();
   Select(eid);
-}
-
-void DialogCurseEquip::PayForOffersLeft(const std::string& eid) {
-  const auto owned = GameData::dictCurseEquip.find(eid);
-  if (owned != GameData::dictCurseEquip.end() && PayUpgrade(*owned->second)) GameData::Save();
 }
 
 void DialogCurseEquip::DownGrade() {

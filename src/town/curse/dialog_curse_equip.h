@@ -34,10 +34,7 @@ class DialogCurseEquip : public DialogOf<DialogCurseEquip> {
   std::shared_ptr<CurseEquip> Owned() const;
   void AnswerUnlock(const std::string& eid, bool yes);
   void AnswerUpgrade(const std::string& eid, bool yes);
-  static bool CanPayUpgrade(const CurseEquip& piece);
-  static bool PayUpgrade(const CurseEquip& piece);
   void Enhance(const std::string& eid, const std::string& word);
-  void PayForOffersLeft(const std::string& eid);
   void AnswerDownGrade(const std::string& eid, DictInt cost, bool yes);
   void Reset(const std::string& eid, const DictInt& cost);
 
