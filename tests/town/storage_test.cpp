@@ -232,7 +232,8 @@ TEST_F(StorageTest, AConsumableThatNoRuleOpensStaysWhereItIs) {
   EXPECT_EQ(TopDialog(), "DialogStorage");
 }
 
-TEST_F(StorageTest, DiscardingAsksTakesAndSavesAtOnce) {
+// A discard is left to the next save of the game: a game closed before it finds the stock again.
+TEST_F(StorageTest, DiscardingAsksAndTakesAndLeavesTheFileToTheNextSave) {
   StartTown();
   // Stored, thrown away, and whether the selection could be thrown away once more.
   const std::tuple<int, int, bool> cases[] = {{10, 10, false}, {10, 6, false}, {10, 3, true}};
@@ -240,6 +241,7 @@ TEST_F(StorageTest, DiscardingAsksTakesAndSavesAtOnce) {
     SCOPED_TRACE(thrown);
     GameData::dictEquipment[kSword] = stored;
     GameData::dictRes[Res::kHolyWater] = stored;
+    GameData::Save();
     OpenStorage();
     for (const char* tab : {"ClickEquip", "ClickRes"}) {
       OpenTab(tab);
@@ -255,9 +257,11 @@ TEST_F(StorageTest, DiscardingAsksTakesAndSavesAtOnce) {
       EXPECT_EQ(TileIds().size(), thrown < stored ? 1u : 0u);
     }
     Tap("DialogStorage/Hide");
-    Reload();
     EXPECT_EQ(GameHelper::GetEquipmentNum(kSword), stored - thrown);
     EXPECT_EQ(GameHelper::GetResNum(Res::kHolyWater), stored - thrown);
+    Reload();
+    EXPECT_EQ(GameHelper::GetEquipmentNum(kSword), stored);
+    EXPECT_EQ(GameHelper::GetResNum(Res::kHolyWater), stored);
   }
 }
 

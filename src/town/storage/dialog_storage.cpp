@@ -321,7 +321,6 @@ void DialogStorage::DiscardNow(Shelf shelf, const std::string& id, int n) {
     GameHelper::TakeRes(id, n);
   }
   if (selectedId == id && StoredCount(shelf, id) < n) selectedId.clear();
+  // The next save of the game writes it.
   SetUI();
-  // At once, or a quit before the next save would bring the stock back.
-  GameData::Save();
 }
