@@ -29,7 +29,7 @@ bool Dialog::IsAllHide() {
 
 void Dialog::HideAllDialogs() {
   for (const Handle<Dialog>& dialog : listDialogs) {
-    if (dialog) dialog->Dismiss();
+    if (dialog) dialog->Hide();
   }
 }
 

@@ -9,7 +9,7 @@ class Dialog : public Widget {
  public:
   static void Init();
   static bool IsAllHide();
-  // Dismisses them.
+  // Hides each in the order they came into the scene, as their own close buttons would.
   static void HideAllDialogs();
 
   // Topmost last.
@@ -27,10 +27,6 @@ class Dialog : public Widget {
   virtual bool Show(bool fly);
   virtual void Hide();
   virtual void SilentHide();
-
-  // Closed by something other than its own buttons: a tab, a load, a delete. As Hide, unless a dialog gives no answer
-  // then.
-  virtual void Dismiss() { Hide(); }
 
  private:
   static inline std::vector<Handle<Dialog>> listDialogs;

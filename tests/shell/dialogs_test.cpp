@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "economy/storage.h"
 #include "engine/ui/image.h"
 #include "platform/resources.h"
@@ -84,6 +86,33 @@ TEST_F(DialogsTest, AFlyInGrowsFromHalfSizeInATenthOfASecondAndAPlainOpeningKeep
   dialog.Show(false);
   Step(3);
   EXPECT_EQ(object.scale.x, 0.8f);
+}
+
+// Hiding every dialog answers an open alert as its OK does, once; but the answer belongs to the game the alert was
+// shown in, and a load or a delete that made another game current drops it.
+TEST_F(DialogsTest, HidingEveryDialogAnswersAnOpenAlertUnlessItsGameWasReplaced) {
+  DialogAlert::main->Show("tab", &caller, "a");
+  Dialog::HideAllDialogs();
+  Dialog::HideAllDialogs();
+  EXPECT_TRUE(Dialog::IsAllHide());
+
+  const std::function<void()> replacements[] = {
+      [] { GameData::Load(); },
+      [] {
+        GameData::main = nullptr;
+        GameData::Init();
+      },
+  };
+  GameData::Save();
+  for (const auto& replace : replacements) {
+    DialogAlert::main->Show("replaced", &caller, "b");
+    replace();
+    Dialog::HideAllDialogs();
+    EXPECT_TRUE(Dialog::IsAllHide());
+  }
+  DialogAlert::main->Show("new game", &caller, "c");
+  Tap("DialogAlert/Hide");
+  EXPECT_THAT(caller.answers, ElementsAre("ok a+", "ok c+"));
 }
 
 TEST_F(DialogsTest, AnOpenAlertKeepsItsHandlerAndAnOpenConfirmLosesIt) {

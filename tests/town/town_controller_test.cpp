@@ -12,15 +12,25 @@
 
 namespace {
 
-// The hidden reward is a conversation of three dialogs; whatever closes one of them other than its own button ends it.
-TEST_F(TownTest, AConversationClosedByATabOrADeleteGivesNoReward) {
+// The hidden reward is a conversation of three dialogs. A tab hides them as their own buttons would, so one tapped
+// over the last words grants the reward; a delete over them leaves nothing of it in the new game.
+TEST_F(TownTest, ATabOverTheHiddenRewardsLastWordsGrantsItAndADeleteLeavesTheNewGameWithout) {
   StartTown();
   const int tickets = Game().moneyAdv;
-  for (const char* control : {"ClickUI:market", "Caidan0", "ClickUI:town"}) Tap(control);
+  for (const char* control : {"ClickUI:market", "Caidan0", "DialogAlert/Hide", "DialogSelectItem"}) Tap(control);
+  ASSERT_TRUE(Shows(LangHelper::GetString("wd_egg2")));
+  Tap("ClickUI:storage");
   Step(3);
-  EXPECT_EQ(TopDialog(), "");
-  EXPECT_EQ(Game().moneyAdv, tickets);
+  EXPECT_EQ(TopDialog(), "DialogStorage");
+  EXPECT_EQ(Game().moneyAdv, tickets + 500);
+  EXPECT_EQ(GameData::GetFlag(TownFlag::kHiddenReward), 1);
+  Reload();
+  EXPECT_EQ(Game().moneyAdv, tickets + 500);
+  EXPECT_EQ(GameHelper::GetResNum(Res::kBlueprintFragment), 100);
+  EXPECT_FALSE(Has("Caidan0"));
 
+  GameData::RemoveFlag(TownFlag::kHiddenReward);
+  Step();
   for (const char* control :
        {"ClickUI:market", "Caidan0", "DialogAlert/Hide", "DialogSelectItem", "ShowOption", "DeleteSave", "ClickYes"}) {
     Tap(control);

@@ -1,6 +1,7 @@
 // A message with one OK button.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "shell/dialog.h"
@@ -20,14 +21,13 @@ class DialogAlert : public DialogOf<DialogAlert> {
 
   void Build() override;
 
-  // The OK button: tells the handler, then hides.
+  // The OK button, and whatever hides every dialog: tells the handler, then hides. Not when a load or a delete has
+  // replaced the game that the alert was shown in, since the answer belongs to that game.
   void Hide() override;
-
-  // Without the answer, which belongs to the game and the moment that the alert was shown in.
-  void Dismiss() override;
 
  private:
   Handle<Label> goText;
   Handle<IDialogAlertOK> cb_;
   std::string id_;
+  std::uint64_t game_ = 0;  // The game that was current when it opened.
 };
