@@ -10,7 +10,8 @@
 // stood then, and the wins are counted; then the campaign goes on from there. It fails when the campaign gets stuck.
 // With --special N, once the campaign is done it enhances curse equipment at the altar and tries each special stage N
 // times; with --no-curses its parties leave the curse equipment in the altar. A folder that holds a game already goes
-// on from it.
+// on from it. Below its last line, it prints each distinct warning and error that the game logged, with how often it
+// came and the stage it first came at.
 
 #include <fmt/core.h>
 
@@ -25,6 +26,7 @@
 #include <optional>
 #include <string>
 
+#include "autoplay/log_report.h"
 #include "autoplay/player.h"
 #include "economy/game_data.h"
 #include "economy/hiring.h"
@@ -146,7 +148,7 @@ bool Cleared(int specialStage) {
 // Curse equipment from the altar, then each special stage: tried from the game as it stands, then, until it is
 // cleared, played once for keeps when a trial was won, so that its clear and its take stay. Between rounds, a few days
 // of play with the daily salary taken each day, until a round begins with all three cleared.
-void PlaySpecialStages(Driver& game, Autoplay::Player& player, const Settings& settings) {
+void PlaySpecialStages(Driver& game, Autoplay::Player& player, const Settings& settings, Autoplay::LogReport& log) {
   constexpr int kRounds = 8;
   constexpr int kDaysBetweenRounds = 4;
   constexpr int kMostDaysOfSaving = 10;
@@ -176,7 +178,9 @@ void PlaySpecialStages(Driver& game, Autoplay::Player& player, const Settings& s
     }
     const bool allCleared = Cleared(StageId::kSpecial1) && Cleared(StageId::kSpecial2) && Cleared(StageId::kSpecial3);
     for (const int stage : {StageId::kSpecial1, StageId::kSpecial2, StageId::kSpecial3}) {
+      log.stage = fmt::format("special {}", stage);
       const Tally tally = Try(game, player, trials, stage);
+      log.Collect(game);
       std::cout << fmt::format(
                        "special {} day {:.2f}: {} curse items, {} enhancements (+{} now, highest +{}), {} money, {} "
                        "dust, {} blood, {} relics: won {}/{}{}\n",
@@ -187,6 +191,7 @@ void PlaySpecialStages(Driver& game, Autoplay::Player& player, const Settings& s
                 << std::flush;
       if (tally.wins == 0 || Cleared(stage)) continue;
       const Autoplay::Outcome kept = player.PlayStage(stage);
+      log.Collect(game);
       std::cout << fmt::format("special {} for keeps: {}\n", stage, kept.won ? "won" : "lost: " + kept.reason)
                 << std::flush;
     }
@@ -201,6 +206,73 @@ double Days(double seconds) { return seconds / 86400; }
 // The waits between failed attempts grow, up to a day of the clock.
 double WaitAfter(int failures) { return std::min(86400.0, 1800.0 * (1 << std::min(failures, 6))); }
 
+// Plays the campaign as the settings ask and gives the status to exit with.
+int PlayCampaign(Driver& game, const Settings& settings, Autoplay::LogReport& log) {
+  game.Start();
+  Autoplay::Player player(game);
+  player.wearsCurses = settings.wearsCurses;
+  if (settings.verbose) player.note = [](const std::string& line) { std::cout << "  " << line << '\n'; };
+  const auto started = std::chrono::steady_clock::now();
+  // A new player reads what comes up; the rest of the run plays at the machine's pace.
+  constexpr float kNewPlayerSecondsPerTap = 4;
+  if (settings.tutorial) player.secondsPerTap = kNewPlayerSecondsPerTap;
+  if (std::filesystem::exists(std::filesystem::path(settings.driver.saveDir) / "gamesave.save")) {
+    player.Resume(0);
+    player.firstExpedition = 0;
+  } else {
+    player.EnterTown(settings.tutorial);
+  }
+
+  constexpr int kMostFailuresInARow = 40;
+  int failures = 0;
+  int triedStage = -1;
+  while (GameData::main->stageDone < settings.lastStage) {
+    log.stage = fmt::format("stage {}", GameData::main->stageDone + 1);
+    if (player.firstExpedition) player.secondsPerTap = 0;
+    player.RunTown();
+    const int stage = GameData::main->stageDone + 1;
+    if (player.firstExpedition) {
+      const std::string prepared = player.Prepare(stage);
+      if (settings.verbose && !prepared.empty()) std::cout << fmt::format("stage {:2} {}\n", stage, prepared);
+    }
+    // The first stage is tried once the town can send a party at all.
+    const bool canSetOut = player.firstExpedition || (stage == 0 && player.StageListOpens());
+    if (settings.trials > 1 && stage != triedStage && canSetOut) {
+      triedStage = stage;
+      const Tally tally = Try(game, player, settings, stage);
+      std::cout << fmt::format("stage {:2} trials {}/{}{}\n", stage, tally.wins, settings.trials,
+                               tally.reasons.empty() ? "" : " lost:" + tally.reasons)
+                << std::flush;
+    }
+    const Autoplay::Outcome outcome = player.PlayStage(stage);
+    log.Collect(game);
+    if (outcome.won || GameData::main->stageDone >= stage) {
+      std::cout << fmt::format("stage {:2} won on day {:.2f}{}\n", stage, Days(player.ClockSeconds()),
+                               failures ? fmt::format(" after {} losses", failures) : "")
+                << std::flush;
+      failures = 0;
+      continue;
+    }
+    if (settings.verbose) std::cout << fmt::format("stage {:2} lost: {}\n", stage, outcome.reason) << std::flush;
+    if (++failures > kMostFailuresInARow) {
+      std::cout << fmt::format("stuck at stage {} on day {:.2f}: {}\n", stage, Days(player.ClockSeconds()),
+                               outcome.reason);
+      return EXIT_FAILURE;
+    }
+    // Without a party the town is still being built: a few minutes let the next building finish.
+    player.Wait(outcome.reason.starts_with("no party") ? 120.0 * failures : WaitAfter(failures));
+  }
+  if (settings.specialTrials > 0) PlaySpecialStages(game, player, settings, log);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  std::cout << fmt::format(
+      "cleared stage {} on day {:.2f}; first dungeon after {:.1f} minutes; {} taps, {} picked out of reach, {} "
+      "faults; "
+      "{:.0f} s of play\n",
+      settings.lastStage, Days(player.ClockSeconds()), player.firstExpedition.value_or(0) / 60, player.taps,
+      player.unreachable, player.faults, seconds);
+  return EXIT_SUCCESS;
+}
+
 }  // namespace
 
 int main(int count, char** arguments) {
@@ -208,66 +280,18 @@ int main(int count, char** arguments) {
     Settings settings = ReadSettings(count, arguments);
     ResumeClock(settings.driver);
     Driver game(settings.driver);
-    game.Start();
-    Autoplay::Player player(game);
-    player.wearsCurses = settings.wearsCurses;
-    if (settings.verbose) player.note = [](const std::string& line) { std::cout << "  " << line << '\n'; };
-    const auto started = std::chrono::steady_clock::now();
-    // A new player reads what comes up; the rest of the run plays at the machine's pace.
-    constexpr float kNewPlayerSecondsPerTap = 4;
-    if (settings.tutorial) player.secondsPerTap = kNewPlayerSecondsPerTap;
-    if (std::filesystem::exists(std::filesystem::path(settings.driver.saveDir) / "gamesave.save")) {
-      player.Resume(0);
-      player.firstExpedition = 0;
-    } else {
-      player.EnterTown(settings.tutorial);
+    Autoplay::LogReport log;
+    int status = EXIT_FAILURE;
+    // A campaign that cannot go on still shows what the game logged on the way.
+    try {
+      status = PlayCampaign(game, settings, log);
+    } catch (const Driver::Failure& failure) {
+      std::cout << std::flush;
+      std::cerr << failure.what() << '\n';
     }
-
-    constexpr int kMostFailuresInARow = 40;
-    int failures = 0;
-    int triedStage = -1;
-    while (GameData::main->stageDone < settings.lastStage) {
-      if (player.firstExpedition) player.secondsPerTap = 0;
-      player.RunTown();
-      const int stage = GameData::main->stageDone + 1;
-      if (player.firstExpedition) {
-        const std::string prepared = player.Prepare(stage);
-        if (settings.verbose && !prepared.empty()) std::cout << fmt::format("stage {:2} {}\n", stage, prepared);
-      }
-      // The first stage is tried once the town can send a party at all.
-      const bool canSetOut = player.firstExpedition || (stage == 0 && player.StageListOpens());
-      if (settings.trials > 1 && stage != triedStage && canSetOut) {
-        triedStage = stage;
-        const Tally tally = Try(game, player, settings, stage);
-        std::cout << fmt::format("stage {:2} trials {}/{}{}\n", stage, tally.wins, settings.trials,
-                                 tally.reasons.empty() ? "" : " lost:" + tally.reasons)
-                  << std::flush;
-      }
-      const Autoplay::Outcome outcome = player.PlayStage(stage);
-      if (outcome.won || GameData::main->stageDone >= stage) {
-        std::cout << fmt::format("stage {:2} won on day {:.2f}{}\n", stage, Days(player.ClockSeconds()),
-                                 failures ? fmt::format(" after {} losses", failures) : "")
-                  << std::flush;
-        failures = 0;
-        continue;
-      }
-      if (settings.verbose) std::cout << fmt::format("stage {:2} lost: {}\n", stage, outcome.reason) << std::flush;
-      if (++failures > kMostFailuresInARow) {
-        std::cout << fmt::format("stuck at stage {} on day {:.2f}: {}\n", stage, Days(player.ClockSeconds()),
-                                 outcome.reason);
-        return EXIT_FAILURE;
-      }
-      // Without a party the town is still being built: a few minutes let the next building finish.
-      player.Wait(outcome.reason.starts_with("no party") ? 120.0 * failures : WaitAfter(failures));
-    }
-    if (settings.specialTrials > 0) PlaySpecialStages(game, player, settings);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::cout << fmt::format(
-        "cleared stage {} on day {:.2f}; first dungeon after {:.1f} minutes; {} taps, {} picked out of reach, {} "
-        "faults; "
-        "{:.0f} s of play\n",
-        settings.lastStage, Days(player.ClockSeconds()), player.firstExpedition.value_or(0) / 60, player.taps,
-        player.unreachable, player.faults, seconds);
+    log.Collect(game);
+    for (const std::string& line : log.Lines()) std::cout << line << '\n';
+    return status;
   } catch (const Driver::Failure& failure) {
     std::cerr << failure.what() << '\n';
     return EXIT_FAILURE;
