@@ -23,6 +23,11 @@ void SortByLevelNeed(EquipmentList& list) {
   std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->levelNeed > b->levelNeed; });
 }
 
+bool IsCursePiece(const EquipmentHelper::EquipmentData& item) {
+  const auto base = EquipmentHelper::GetTableRecord(Util::BaseId(item.id));
+  return base && base->rare == EquipmentHelper::kCurseRarity;
+}
+
 std::string QualityId(const EquipmentHelper::EquipmentData& item, int steps) {
   return steps > 0 && !IsGrocery(item) ? Util::WithLevel(item.id, steps) : item.id;
 }

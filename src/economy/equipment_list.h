@@ -29,5 +29,9 @@ inline bool IsGrocery(const EquipmentHelper::EquipmentData& item) {
   return item.storeType == EquipmentHelper::StoreType::grocery;
 }
 
+// A curse piece, or a quality of one. The player unlocks each once at the altar and storage never counts one, so no
+// rule hands one out: no factory makes one and no candidate starts with one, even where the invented list names it.
+bool IsCursePiece(const EquipmentHelper::EquipmentData& item);
+
 // The id of the item so many quality steps up; the plain id for no step, and for groceries, which have no qualities.
 std::string QualityId(const EquipmentHelper::EquipmentData& item, int steps);

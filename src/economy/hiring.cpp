@@ -134,7 +134,9 @@ HeroDraft DraftHero(int stageId, TeamType tt, const std::string& majorType) {
 
 std::string GetRandomEquipment(const std::string& eType, int /*level*/, TeamType tt) {
   EquipmentList items = EquipmentRecordsOf(GameData::main->listEquipmentInvented);
-  std::erase_if(items, [&eType](const EquipmentPtr& item) { return item->equipmentType != eType || !item->batch; });
+  std::erase_if(items, [&eType](const EquipmentPtr& item) {
+    return item->equipmentType != eType || !item->batch || IsCursePiece(*item);
+  });
   if (items.size() < 2) return items.empty() ? "" : items.front()->id;
 
   const int penalty = FamePenalty();

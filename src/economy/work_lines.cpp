@@ -117,7 +117,7 @@ std::vector<std::string> GetAvailableProduce(StoreType st) {
   const int factoryLevel = GetStoreLevel(st);
   EquipmentList wanted, others;
   for (const EquipmentPtr& item : EquipmentRecordsOf(GameData::main->listEquipmentInvented)) {
-    if (item->storeType != st || item->factoryLevel > factoryLevel || !CanBeMadeOnALine(*item)) continue;
+    if (item->storeType != st || item->factoryLevel > factoryLevel || IsCursePiece(*item)) continue;
     if (!IsQuestItem(item->id, false)) {
       others.push_back(item);
     } else if (item->rare <= Rarity::kEpic) {
@@ -169,8 +169,6 @@ void MakeEquipmentInventedStatus(const std::string& equipmentId) {
 }
 
 bool CanEverBeInvented(const EquipmentData& item) { return item.rare <= Rarity::kEpic; }
-
-bool CanBeMadeOnALine(const EquipmentData& item) { return item.rare != EquipmentHelper::kCurseRarity; }
 
 int GetEquipmentProduceTime(const std::string& equipmentId) {
   const EquipmentPtr item = GetEquipmentData(equipmentId);

@@ -37,10 +37,6 @@ void MakeEquipmentInventedStatus(const std::string& equipmentId);
 // Invention reaches no further than epic pieces: legendary ones come as stage rewards, curse ones from the altar.
 bool CanEverBeInvented(const EquipmentHelper::EquipmentData& item);
 
-// A curse piece is unlocked once at the altar and never counted in storage, so no factory makes one, even where the
-// invented list names it.
-bool CanBeMadeOnALine(const EquipmentHelper::EquipmentData& item);
-
 int GetEquipmentProduceTime(const std::string& equipmentId);
 int GetProduceTime(const std::string& equipmentId, int num);
 DictInt GetProduceRes(const std::string& equipmentId, int num);

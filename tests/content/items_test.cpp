@@ -103,12 +103,13 @@ TEST_F(ShippedContent, RewardsAndChestsHaveCandidatesAtEveryProgress) {
   auto worn = Equipment();
   std::erase_if(worn, [](const auto& item) { return item->storeType == StoreType::grocery; });
   for (int level = 1; level <= kTopLevel; ++level) {
-    EXPECT_TRUE(std::ranges::any_of(worn,
-                                    [&](const auto& item) {
-                                      return item->rare <= 4 && item->levelNeed >= level - 2 &&
-                                             item->levelNeed <= level + 1;
-                                    }))
+    const auto inBand = [&](const auto& item) { return item->levelNeed >= level - 2 && item->levelNeed <= level + 1; };
+    EXPECT_TRUE(std::ranges::any_of(worn, [&](const auto& item) { return item->rare <= 4 && inBand(item); }))
         << "no stage reward at level " << level;
+    // Curse pieces come from the altar alone.
+    EXPECT_TRUE(
+        std::ranges::none_of(worn, [&](const auto& item) { return item->rare == kCurseRarity && inBand(item); }))
+        << "a curse piece among the stage rewards at level " << level;
   }
   for (int progress = -1; progress <= StageId::kLastMain; ++progress) {
     const auto inChest = [&](int level) { return level >= progress - 10 && level <= progress + 8; };
