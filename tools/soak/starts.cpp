@@ -11,6 +11,7 @@
 #include "economy/buildings.h"
 #include "economy/class_store.h"
 #include "economy/curse_equipment.h"
+#include "economy/equipment_list.h"
 #include "economy/game_data.h"
 #include "economy/quests.h"
 #include "economy/shop.h"
@@ -90,7 +91,7 @@ void FillTown() {
 
   for (const std::string& id : EquipmentHelper::GetAllEquipmentId()) {
     const auto item = EquipmentHelper::GetEquipmentData(id);
-    if (!item || item->curse) continue;
+    if (!item || IsCursePiece(*item)) continue;
     GameHelper::StoreEquipment(id, kSamplesOfEach);
     if (item->storeType != EquipmentHelper::StoreType::grocery) GameHelper::StoreEquipment(Util::WithLevel(id, 1), 1);
     GameData::dictEquipmentExp[id] = 0.6f;
