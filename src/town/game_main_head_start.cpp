@@ -26,14 +26,6 @@ int HeadStartLevel(const std::string& building) {
   return GameHelper::GetBuildingMaxLevel(building) / 2;
 }
 
-// Every piece of the table but the curse ones, which no factory makes.
-std::vector<std::string> LineMadeIds() {
-  std::vector<std::string> ids = EquipmentHelper::GetAllEquipmentId();
-  std::erase_if(
-      ids, [](const std::string& id) { return !GameHelper::CanBeMadeOnALine(*EquipmentHelper::GetEquipmentData(id)); });
-  return ids;
-}
-
 void Invent(const std::vector<std::string>& equipmentIds) {
   for (const std::string& id : equipmentIds) {
     if (!GameHelper::IsEquipmentInvented(id)) GameData::main->listEquipmentInvented.push_back(id);
@@ -70,7 +62,8 @@ void GameMain::SuperInit() {
   for (const auto& [id, building] : GameData::dictBuildingData) RaiseTo(building->level, HeadStartLevel(id));
   RaiseTo(game.stageDone, 38);
   RaiseTo(game.stageInfinite, 35);
-  Invent(LineMadeIds());
+  // Curse pieces too: invented, they are still unlocked only at the altar, and nothing hands one out.
+  Invent(EquipmentHelper::GetAllEquipmentId());
   GameHelper::StoreRes(Res::kBlueprintFragment, 2000);
   GameData::CheckAll();
   for (const EquipmentHelper::StoreType store : EquipmentHelper::kStoreTypes) {

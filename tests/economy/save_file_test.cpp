@@ -116,7 +116,7 @@ TEST_F(SaveFile, SpareBlueprintsBecomeFragments) {
             "图纸*a:1|图纸*b:0|图纸*c:0|图纸*d:0|图纸*e:1|金属:9|图纸碎片:6");
 }
 
-// An earlier quick start listed every piece as invented, curse ones too; and a table may lose an item.
+// The quick start lists every piece as invented, curse ones too; and a table may lose an item.
 TEST_F(SaveFile, TheInventedListIsKeptWhole) {
   AddItem("epic", 1, {{"基础稀有度", "4"}});
   AddItem("legend", 1, {{"基础稀有度", "5"}});

@@ -3,6 +3,7 @@
 #include "economy/game_data.h"
 #include "economy/stage_rules.h"
 #include "playtest/screen.h"
+#include "tables/equipment_helper.h"
 #include "tables/ids.h"
 #include "tables/lang_helper.h"
 #include "town/stages/stage_button.h"
@@ -70,6 +71,23 @@ TEST_F(RecruitingTest, AFeeThatIsShortIsToldAndNothingIsPaid) {
   EXPECT_TRUE(Shows(LangHelper::GetString("wd_not_enough_money")));
   EXPECT_EQ(DialogFormTeam::main->state(), FormState::idle);
   EXPECT_EQ(Game().money, 0);
+}
+
+// The quick start lists every curse piece as invented; the altar alone gives one.
+TEST_F(RecruitingTest, AfterTheQuickStartNoCandidateWearsACursePiece) {
+  StartLateTown();
+  ChooseForStage(39, "form_fight");
+  Tap("DialogFormTeam/FormTeam");
+  StepUntil([] { return Candidates().size() >= 8; });
+  int worn = 0;
+  for (const auto& hero : Candidates()) {
+    for (const std::string& id : hero->listEquipments) {
+      if (id.empty()) continue;
+      ++worn;
+      EXPECT_NE(EquipmentHelper::GetEquipmentData(id)->rare, EquipmentHelper::kCurseRarity) << id;
+    }
+  }
+  EXPECT_GT(worn, 8);
 }
 
 }  // namespace

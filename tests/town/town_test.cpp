@@ -49,12 +49,12 @@ TEST_F(TownTest, QuickStartAsksFirstAndNeverLowersAnything) {
   EXPECT_EQ(Game().moneyAdv, 3500);
   EXPECT_EQ(Game().listProduceLinesArmor.at(0)->level, 8);
 
-  // Every piece is invented, the legendary ones too, and the factories offer them; only curse pieces are left to the
-  // altar.
+  // Every piece is invented, the legendary and the curse ones too, and the factories offer all but the curse ones,
+  // which are left to the altar.
   EXPECT_TRUE(GameHelper::GetAvailableInvent().empty());
   const auto rarity = [](const std::string& id) { return EquipmentHelper::GetEquipmentData(id)->rare; };
   for (const std::string& id : EquipmentHelper::GetAllEquipmentId()) {
-    EXPECT_NE(GameHelper::IsEquipmentInvented(id), rarity(id) == EquipmentHelper::kCurseRarity) << id;
+    EXPECT_TRUE(GameHelper::IsEquipmentInvented(id)) << id;
   }
   std::vector<int> offered;
   for (const EquipmentHelper::StoreType store : EquipmentHelper::kStoreTypes) {
@@ -62,6 +62,21 @@ TEST_F(TownTest, QuickStartAsksFirstAndNeverLowersAnything) {
   }
   EXPECT_THAT(offered, testing::Contains(Rarity::kEpic + 1));
   EXPECT_THAT(offered, testing::Not(testing::Contains(EquipmentHelper::kCurseRarity)));
+}
+
+// Invented by the quick start, a curse piece is still locked at the altar until it is unlocked there.
+TEST_F(TownTest, AfterTheQuickStartTheAltarShowsEveryCursePieceLocked) {
+  StartLateTown();
+  Game().stageDone = StageId::kLastMain;
+  Tap("ClickUI:out");
+  Tap("building:zuzhou");
+  const std::vector<Object*> rows = Screen::Named("DialogCurseEquip/CurseEquipItem");
+  ASSERT_GE(rows.size(), 4u);
+  for (Object* row : rows) {
+    Tap(*row);
+    EXPECT_TRUE(Has("DialogCurseEquip/Unlock"));
+    EXPECT_FALSE(Has("DialogCurseEquip/Upgrade"));
+  }
 }
 
 TEST_F(TownTest, TheLamplightersGiftIsGivenOnce) {
