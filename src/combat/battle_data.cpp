@@ -41,12 +41,18 @@ std::optional<BattleData> BattleData::FromJson(const Json::Document& json) {
   return std::nullopt;
 }
 
-bool BattleData::HoldsEnding(const Json::Document& json) {
-  struct EndingOnly {
+bool BattleData::WaitsForAnswer(const Json::Document& json) {
+  struct Ending {
     std::string ending;
     void Members(Json::Archive& member) { member("ending", ending); }
-  } read;
-  return json.Has("ending") && json.ReadInto(read) && !read.ending.empty();
+  } ending;
+  struct Question {
+    bool nearDeath = false;
+    void Members(Json::Archive& member) { member("nearDeath", nearDeath); }
+  } question;
+  // A save of an older version may lack either.
+  return (json.Has("ending") && json.ReadInto(ending) && !ending.ending.empty()) ||
+         (json.Has("nearDeath") && json.ReadInto(question) && question.nearDeath);
 }
 
 void BattleData::Members(Json::Archive& member) {

@@ -23,8 +23,12 @@ struct BattleData {
   // tables lack is logged and gives none.
   static std::optional<BattleData> FromJson(const Json::Document& json);
 
-  // Whether the snapshot holds an ending that waits for its OK, read without checking the rest of it.
-  static bool HoldsEnding(const Json::Document& json);
+  // Whether the snapshot waits for an answer that nothing may come before: the OK of an ending's gain dialog or the
+  // revival question. Read without checking the rest of it.
+  static bool WaitsForAnswer(const Json::Document& json);
+
+  // The text that tells the player that a snapshot was dropped and where the file that held it was kept.
+  static constexpr char kDroppedNotice[] = "exp_snapshot_lost";
 
   void Members(Json::Archive& member);
 

@@ -18,6 +18,18 @@ namespace {
 constexpr int kWild = WordFilter::kMaxLevel;
 constexpr int kAnyInt = std::numeric_limits<int>::max();
 
+// The gain dialogs that an ending can wait at, by their text key.
+struct EndingKind {
+  std::string_view key;
+  bool won;      // A stage reward follows its OK.
+  bool endless;  // It ends an endless run, and only such a run.
+};
+
+constexpr EndingKind kEndings[] = {
+    {"wd_win", true, false},          {"wd_gameover1", false, false},   {"wd_chetui", false, false},
+    {"wd_daily_sign_up", true, true}, {"wd_finish_battle", true, true},
+};
+
 class Inspection {
  public:
   explicit Inspection(const BattleData& snapshot) {
@@ -26,6 +38,7 @@ class Inspection {
     Range("moneyTakeBack", snapshot.moneyTakeBack, 0, kAnyInt);
     Range("totalLeftEnemy", snapshot.totalLeftEnemy, 0, kWild);
     CheckTake(snapshot.strItemTakeBack);
+    CheckEnding(snapshot);
     if (Require(snapshot.team != nullptr, "no team")) CheckTeam(*snapshot.team);
     if (!Require(snapshot.stage != nullptr, "no floor")) return;
     CheckFloor(*snapshot.stage);
@@ -70,6 +83,17 @@ class Inspection {
       Require(isCurrency || ResHelper::Has(id) || EquipmentHelper::GetEquipmentData(id), "unknown item ", id);
       Range("count of an item", count, 0, kAnyInt);
     }
+  }
+
+  // An ending pays out on its OK: a stage reward after a win, the stage's first-clear rewards. One whose flags do not
+  // match the ending would pay what the ending never gave.
+  void CheckEnding(const BattleData& snapshot) {
+    if (snapshot.ending.empty()) return;
+    const auto* kind = std::ranges::find(kEndings, std::string_view(snapshot.ending), &EndingKind::key);
+    if (!Require(kind != std::end(kEndings), "unknown ending ", snapshot.ending)) return;
+    Require(kind->endless == (snapshot.stageId == StageId::kEndless), "an ending of another stage: ", kind->key);
+    Require(kind->won == snapshot.won, "a win that is no win: ", kind->key);
+    Require(!snapshot.firstClear || kind->key == "wd_win", "a first clear that is no win: ", kind->key);
   }
 
   void CheckUnit(const BattleObject& unit) {

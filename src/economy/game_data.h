@@ -98,9 +98,10 @@ struct GameData {
   // Replaces the game by the save file's. An unreadable file is moved aside and the current game stays.
   static void Load();
 
-  // Moves the save file aside whole, under a name that no earlier one has, and tells the player: for a file that
-  // holds what the game cannot use. Until it is moved, no save replaces it.
-  static void SetFileAside();
+  // Moves the save file aside whole, under a name that no earlier one has, and tells the player in the town with the
+  // text of `noticeKey`, whose $file$ is that name: for a file that holds what the game cannot use. Until it is moved,
+  // no save replaces it.
+  static void SetFileAside(const std::string& noticeKey);
 
   // What Save would write now.
   static std::string SaveText();

@@ -20,6 +20,7 @@ std::shared_ptr<Messenger> installed;
 
 bool failedSaveWaits = false;
 std::string setAsideFileName;  // Empty when no such notice waits.
+std::string setAsideTextKey;
 
 }  // namespace
 
@@ -34,7 +35,10 @@ namespace SaveNotices {
 
 void ReportFailedSave() { failedSaveWaits = true; }
 
-void ReportSetAside(const std::string& fileName) { setAsideFileName = fileName; }
+void ReportSetAside(const std::string& fileName, const std::string& textKey) {
+  setAsideFileName = fileName;
+  setAsideTextKey = textKey;
+}
 
 void Deliver() {
   if (!failedSaveWaits && setAsideFileName.empty()) return;
@@ -43,7 +47,7 @@ void Deliver() {
 
   if (!setAsideFileName.empty() && messenger.IsTownActive()) {
     const std::string fileName = std::exchange(setAsideFileName, "");
-    messenger.Alert(Util::ReplaceAll(LangHelper::GetString("wd_save_set_aside"), "$file$", fileName));
+    messenger.Alert(Util::ReplaceAll(LangHelper::GetString(setAsideTextKey), "$file$", fileName));
   } else if (std::exchange(failedSaveWaits, false)) {
     messenger.Alert(LangHelper::GetString("wd_save_failed"));
   }

@@ -29,8 +29,8 @@ namespace SaveNotices {
 
 void ReportFailedSave();
 
-// Told once the town is up.
-void ReportSetAside(const std::string& fileName);
+// Told once the town is up, in the text of `textKey` with its $file$ the name the file was given.
+void ReportSetAside(const std::string& fileName, const std::string& textKey);
 
 // Shows one waiting notice, if an alert can be shown.
 void Deliver();

@@ -20,8 +20,12 @@
 
 namespace {
 
-// An unreadable file could not be moved aside and is still where a save would go.
+// An unreadable file could not be moved aside and is still where a save would go, with the notice that its move waits
+// to give.
 bool unreadableFileInTheWay = false;
+std::string inTheWayNotice;
+
+constexpr char kUnreadableNotice[] = "wd_save_set_aside";
 
 Json::Status ReadGame(std::string_view text, GameData& game) {
   const std::optional<Json::Document> document = Json::Document::Parse(text);
@@ -37,7 +41,7 @@ std::string FreeNameForUnreadableFile() {
   return name;
 }
 
-void SetUnreadableFileAside() {
+void SetUnreadableFileAside(const std::string& noticeKey) {
   const std::string file = PlayerFiles::Path(GameData::kFileName);
   const std::string name = FreeNameForUnreadableFile();
   if (const std::error_code error = Files::Rename(file, PlayerFiles::Path(name))) {
@@ -45,10 +49,11 @@ void SetUnreadableFileAside() {
     if (stillThere) Log::Error("cannot move the unreadable save aside: {}", error.message());
     if (stillThere && !unreadableFileInTheWay) SaveNotices::ReportFailedSave();
     unreadableFileInTheWay = stillThere;
+    inTheWayNotice = noticeKey;
     return;
   }
   unreadableFileInTheWay = false;
-  SaveNotices::ReportSetAside(name);
+  SaveNotices::ReportSetAside(name, noticeKey);
 }
 
 template <class Record>
@@ -61,7 +66,7 @@ RecordList<Record> RecordsOf(const Dict<std::shared_ptr<Record>>& dict) {
 
 }  // namespace
 
-void GameData::SetFileAside() { SetUnreadableFileAside(); }
+void GameData::SetFileAside(const std::string& noticeKey) { SetUnreadableFileAside(noticeKey); }
 
 std::string GameData::SaveText() {
   const GameHelper::LentInSave lent;
@@ -77,7 +82,7 @@ std::string GameData::SaveText() {
 
 bool GameData::Save() {
   path = Files::DataFolder();
-  if (unreadableFileInTheWay) SetUnreadableFileAside();
+  if (unreadableFileInTheWay) SetUnreadableFileAside(inTheWayNotice);
   const bool gameSaved = !unreadableFileInTheWay && PlayerFiles::Write(kFileName, SaveText());
   const bool optionsSaved = GameOption::Save();
   return gameSaved && optionsSaved;
@@ -99,7 +104,7 @@ void GameData::Load() {
   const Json::Status status = text ? ReadGame(*text, *game) : Json::Status{"cannot be opened"};
   if (!status) {
     Log::Error("{} is unreadable: {}", kFileName, status.error);
-    SetUnreadableFileAside();
+    SetUnreadableFileAside(kUnreadableNotice);
     return;
   }
 

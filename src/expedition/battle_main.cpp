@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/battle_data.h"
 #include "combat/scene_transfer.h"
 #include "combat/stage.h"
 #include "combat/team.h"
@@ -14,10 +15,8 @@
 #include "platform/log.h"
 #include "shell/control_manager.h"
 #include "shell/dialog.h"
-#include "shell/dialogs/dialog_alert.h"
 #include "shell/dialogs/dialog_guide.h"
 #include "tables/ids.h"
-#include "tables/lang_helper.h"
 #include "tables/scene_names.h"
 #include "tables/tables.h"
 
@@ -25,7 +24,6 @@ namespace {
 
 constexpr int kVideoPollSeconds = 10;
 constexpr char kShowBattleGuide[] = "show_battle_guide";
-constexpr char kSnapshotLost[] = "snapshot_lost";
 
 // The dark strip behind the party panel grows with the rows of skill buttons.
 constexpr float kMaskBaseHeight = 280;
@@ -126,23 +124,14 @@ void BattleMain::TakeFloorLock() {
   ControlManager::Apply();
 }
 
-// The file is kept as it was, so that the expedition is not lost for good if a later version can read it.
+// The file is kept as it was, so that the expedition is not lost for good if a later version can read it. The town
+// tells the player once it is up.
 void BattleMain::DropBrokenSnapshot() {
-  GameData::SetFileAside();
+  GameData::SetFileAside(BattleData::kDroppedNotice);
   GameData::main->inbattle = false;
   GameData::main->battleData = {};
   GameData::Save();
-  StartSequence(TellSnapshotLost());
-}
-
-Sequence BattleMain::TellSnapshotLost() {
-  // The alert is ready from the scene's first frame on.
-  co_await NextFrame();
-  DialogAlert::main->Show(LangHelper::GetString("exp_snapshot_lost"), this, kSnapshotLost);
-}
-
-void BattleMain::OnOK(const std::string& id) {
-  if (id == kSnapshotLost) Scene::Load(SceneName::kTown);
+  Scene::Load(SceneName::kTown);
 }
 
 Object* BattleMain::BlockOf(const MapData::MapUnit& cell) const {

@@ -18,7 +18,6 @@
 #include "combat/skill.h"
 #include "expedition/battle_views.h"
 #include "platform/geometry.h"
-#include "shell/dialogs/dialog_alert.h"
 #include "shell/dialogs/dialog_confirm.h"
 #include "shell/dialogs/dialog_gain.h"
 #include "shell/scene_controller.h"
@@ -32,8 +31,7 @@ struct Interaction;
 class BattleMain : public SceneController,
                    public BattleHost,
                    public DialogGain::IDialogGainHandler,
-                   public DialogConfirm::IDialogConfirmYesHandler,
-                   public DialogAlert::IDialogAlertOK {
+                   public DialogConfirm::IDialogConfirmYesHandler {
  public:
   static inline Handle<BattleMain> main;
 
@@ -185,16 +183,17 @@ class BattleMain : public SceneController,
   Node TopBar();
   void UpdateMask();
   void ReadTouches();
-  // The snapshot could not be played on: back to town, with the player told.
+  // The snapshot could not be played on: back to town, where the player is told.
   void DropBrokenSnapshot();
-  Sequence TellSnapshotLost();
-  void OnOK(const std::string& id) override;
 
   Sequence BeginNextSubStage();
   Sequence BeginSubStageLoad();
   // Leaves the current floor and builds the next, or builds the resumed floor.
   Sequence ChangeFloor(bool resumed);
-  Sequence LayBlocks();
+  // The blocks of the current floor, grown in and their fog shown; then the camp's alert, when `campAlerts`.
+  Sequence LayBlocks(bool campAlerts);
+  // The floor of a stored ending, laid again under its dialog as it stood: no turn, no alert, no input.
+  Sequence LayFloorAsLeft();
   Sequence HideBlocks();
   void ShowFloorLabel();
   void ShowMapType(const std::string& mapType);
@@ -215,9 +214,8 @@ class BattleMain : public SceneController,
   // Shows the gain dialog of the ending that has begun and stores it with its effects, so that a game killed at the
   // dialog shows it again instead of the floor before it.
   void ShowEnding(const std::string& key);
-  // A stored ending, shown again on a scene with no floor laid.
+  // A stored ending, shown again over its floor.
   Sequence ShowStoredEnding();
-  static bool IsEndingKey(const std::string& key);
   // The party has fallen once: the warning and the revival question.
   void AskRevival();
   // What a resumed floor still owes: the revival question and the rest of the fight's turn.

@@ -191,7 +191,7 @@ Sequence BattleMain::HideBlocks() {
   showMask_.clear();
 }
 
-Sequence BattleMain::LayBlocks() {
+Sequence BattleMain::LayBlocks(bool campAlerts) {
   MapData& map = Stage::currentStage->mapData;
   blocks_.assign(map.listData.size(), nullptr);
   showMask_.assign(map.listData.size(), false);
@@ -220,6 +220,7 @@ Sequence BattleMain::LayBlocks() {
     if (++done % perFrame == 0) co_await NextFrame();
   }
   co_await Seconds(kFogSeconds);
+  if (!campAlerts) co_return;
   for (const MapData::MapUnit& cell : map.listData) {
     if (cell.HasInteraction() && cell.interaction->IsOfKind(InteractionId::kCampMark)) {
       DialogAlert::main->Show(LangHelper::GetString("wd_yingdi"));
@@ -264,12 +265,18 @@ Sequence BattleMain::ChangeFloor(bool resumed) {
   }
   LookAtStart(Stage::currentStage->mapData);
   ShowMapType(ChooseMapType());
-  for (Sequence laying = LayBlocks(); laying.Resume(), !laying.IsDone();) {
+  for (Sequence laying = LayBlocks(true); laying.Resume(), !laying.IsDone();) {
     Wait wait = laying.Waiting();
     co_await wait;
   }
   FinishFloorChange();
   if (resumed) TakeUpPendingStep();
+}
+
+Sequence BattleMain::LayFloorAsLeft() {
+  LookAtStart(Stage::currentStage->mapData);
+  ShowMapType(ChooseMapType());
+  return LayBlocks(false);
 }
 
 void BattleMain::FinishFloorChange() {

@@ -40,8 +40,6 @@ constexpr float kDefeatFamePenalty = 25;
 constexpr int kFirstClearRewards = 3;
 constexpr int kEndlessRewards = 3;
 
-constexpr const char* kEndingKeys[] = {"wd_win", "wd_gameover1", "wd_chetui", "wd_daily_sign_up", "wd_finish_battle"};
-
 // Fame that a replay of a recent stage adds to the take, by how far it lies below the best.
 constexpr std::array<int, 3> kReplayFame{15, 8, 4};
 
@@ -191,17 +189,17 @@ void BattleMain::ShowEnding(const std::string& key) {
   SaveBattleData();
 }
 
-bool BattleMain::IsEndingKey(const std::string& key) {
-  return std::ranges::find(kEndingKeys, key) != std::end(kEndingKeys);
-}
-
 Sequence BattleMain::ShowStoredEnding() {
   // The gain dialog is ready from the scene's first frame on.
   co_await NextFrame();
   ShowFloorLabel();
-  // A stage won has left its last floor, whose picture has faded; any other ending came on the floor.
-  if (!bWin || isInfiniteStage) ShowMapType(ChooseMapType());
   ShowTake(ending_, *this);
+  // A stage won has left its last floor, which had faded away; any other ending came on the floor.
+  if (bWin && !isInfiniteStage) co_return;
+  for (Sequence laying = LayFloorAsLeft(); laying.Resume(), !laying.IsDone();) {
+    Wait wait = laying.Waiting();
+    co_await wait;
+  }
 }
 
 void BattleMain::OnYes(const std::string& callId) {

@@ -64,10 +64,6 @@ bool BattleMain::LoadBattleData() {
   }
   const std::optional<BattleData> snapshot = BattleData::FromJson(GameData::main->battleData);
   if (!snapshot) return false;
-  if (!snapshot->ending.empty() && !IsEndingKey(snapshot->ending)) {
-    Log::Error("the saved expedition cannot be resumed: unknown ending {}", snapshot->ending);
-    return false;
-  }
   snapshot->Restore();
   floorIndex = snapshot->floorIndex;
   totalLeftEnemy = snapshot->totalLeftEnemy;

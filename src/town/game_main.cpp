@@ -25,6 +25,16 @@ namespace {
 
 constexpr int kVideoPollSeconds = 20;
 
+// A stored expedition that cannot be played on goes aside with the file that holds it, as the file is on disk, before
+// the town saves anything over it. The town and its storage go on as they are.
+void DropBrokenExpedition() {
+  GameData& game = *GameData::main;
+  if (!game.inbattle || BattleData::FromJson(game.battleData)) return;
+  GameData::SetFileAside(BattleData::kDroppedNotice);
+  game.inbattle = false;
+  game.battleData = {};
+}
+
 }  // namespace
 
 void GameMain::SetUp() {
@@ -35,12 +45,13 @@ void GameMain::SetUp() {
   Tables::LoadAll();
   if (std::exchange(firstStart, false)) {
     Load();
+    DropBrokenExpedition();
   } else {
     Save();
   }
-  // An ending that a closed game left at its gain dialog is shown again at once, so that nothing in the town (a new
-  // party setting out) can drop the take that its OK banks.
-  if (GameData::main->inbattle && BattleData::HoldsEnding(GameData::main->battleData)) {
+  // An ending or a revival question that a closed game left waiting is shown again at once, so that nothing in the
+  // town (a new party setting out) can drop the run before it is answered.
+  if (GameData::main->inbattle && BattleData::WaitsForAnswer(GameData::main->battleData)) {
     Scene::Load(SceneName::kExpedition);
     return;
   }

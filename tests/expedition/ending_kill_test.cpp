@@ -141,6 +141,15 @@ TEST_P(EndingKillTest, ShowsTheSameEndingAgainOrFindsItBanked) {
   EXPECT_EQ(Game().stageDone, ended.stageDone);
   EXPECT_EQ(Game().stageInfinite, ended.stageInfinite);
   ASSERT_EQ(TopDialog(), "DialogGain");
+  // It stands over the floor the party was on, laid as the player left it, with no turn played under it; a stage won
+  // had left its last floor, which had faded away.
+  const std::string floor = Json::Document::Of(Floor()).Text();
+  const float food = Party().food;
+  StepSeconds(3);
+  ASSERT_EQ(TopDialog(), "DialogGain");
+  EXPECT_EQ(FloorLaid(), std::string_view(ending.text) != "wd_win");
+  EXPECT_EQ(Json::Document::Of(Floor()).Text(), floor);
+  EXPECT_EQ(Party().food, food);
   EXPECT_TRUE(Shows(LangHelper::GetString(ending.text)));
   EXPECT_EQ(SceneTransfer::dictItemsTakeBack, take);
   EXPECT_EQ(SceneTransfer::moneyTakeBack, money);

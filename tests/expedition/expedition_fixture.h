@@ -180,6 +180,20 @@ class ExpeditionTest : public SceneTest {
     Resume();
   }
 
+  // The game is killed and started again on its files as they are; the town takes the expedition up by itself, to the
+  // question it waits at.
+  void KillAndStart(const std::string& question) {
+    Restart();
+    PassOpening();
+    StepUntil([&] { return Scene::ActiveName() == SceneName::kExpedition && TopDialog() == question; });
+  }
+
+  // Every cell of the current floor has its block.
+  static bool FloorLaid() {
+    return std::ranges::all_of(Floor().mapData.listData,
+                               [](const MapData::MapUnit& cell) { return BattleMain::main->BlockOf(cell) != nullptr; });
+  }
+
   // Taps the OK of the gain dialog that shows.
   void CloseGain() {
     StepUntil([this] { return TopDialog() == "DialogGain"; });

@@ -4,6 +4,7 @@
 #include "expedition/expedition_fixture.h"
 #include "tables/ids.h"
 #include "tables/scene_names.h"
+#include "town/game_main.h"
 
 namespace {
 
@@ -94,26 +95,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.button); });
 
 // The fall and its question are stored as they come: a game killed at the question, at once or after a save of the
-// clock, asks it again, with the party as it fell and nothing paid.
-TEST_F(FallTest, AKillAtTheRevivalQuestionAsksItAgain) {
+// clock, asks it again as it starts, before the town could send a party over the fallen one, over the floor as the
+// party left it, with the party as it fell, nothing paid and no turn played.
+TEST_F(FallTest, AKillAtTheRevivalQuestionAsksItAgainAsTheGameStarts) {
   Game().moneyAdv = 5;
   Fall();
   ASSERT_EQ(TopDialog(), "DialogGameover");
   const int hp = Party().hp;
   const float sanity = Party().san;
+  const float food = Party().food;
+  const std::string floor = Json::Document::Of(Floor()).Text();
   for (const bool clockSaved : {false, true}) {
     if (clockSaved) {
       StepSeconds(2);
       GameData::Save();
     }
-    ASSERT_NO_FATAL_FAILURE(KillAndResume());
-    ASSERT_EQ(TopDialog(), "DialogGameover") << clockSaved;
+    ASSERT_NO_FATAL_FAILURE(KillAndStart("DialogGameover")) << clockSaved;
+    EXPECT_FALSE(GameMain::noticeFetched);
+    StepSeconds(3);
+    ASSERT_EQ(TopDialog(), "DialogGameover");
+    EXPECT_TRUE(FloorLaid());
+    EXPECT_EQ(Json::Document::Of(Floor()).Text(), floor);
     EXPECT_EQ(Party().hp, hp);
     EXPECT_EQ(Party().san, sanity);
+    EXPECT_EQ(Party().food, food);
     EXPECT_TRUE(NearDeath());
     EXPECT_FALSE(Battle().HasOutcome());
     EXPECT_EQ(Game().moneyAdv, 5);
   }
+  // The question answers as the first time did.
+  Tap("DialogGameover/ClickDianquan");
+  Step(2);
+  EXPECT_EQ(Game().moneyAdv, 5 - (kStage / 10 + 1));
+  EXPECT_EQ(TopDialog(), "");
 }
 
 // A fall in a fight comes before the rest of its turn; the question comes back with that turn still to play out.
@@ -125,12 +139,14 @@ TEST_F(FallTest, AFallInAFightComesBackWithTheRestOfItsTurn) {
   TapCell(*monster);
   ASSERT_EQ(TopDialog(), "DialogGameover");
   ASSERT_GT(Probe::LockCount(), 1);  // The fight's turn is still to come.
-  ASSERT_NO_FATAL_FAILURE(KillAndResume());
-  ASSERT_EQ(TopDialog(), "DialogGameover");
+  ASSERT_NO_FATAL_FAILURE(KillAndStart("DialogGameover"));
   EXPECT_EQ(Party().food, 40);
-  // The turn plays out behind the question: food is spent on it.
+  // The turn plays out behind the question: food is spent on it, once.
   StepSeconds(2);
   EXPECT_LT(Party().food, 40);
+  const float food = Party().food;
+  StepSeconds(2);
+  EXPECT_EQ(Party().food, food);
   EXPECT_EQ(TopDialog(), "DialogGameover");
 }
 

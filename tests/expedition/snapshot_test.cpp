@@ -2,7 +2,9 @@
 #include "combat/battle_data.h"
 #include "expedition/expedition_fixture.h"
 #include "tables/ids.h"
+#include "tables/lang_helper.h"
 #include "tables/scene_names.h"
+#include "tables/util.h"
 
 namespace {
 
@@ -139,23 +141,94 @@ TEST_F(SnapshotTest, NoDoesNotLeave) {
   EXPECT_EQ(Scene::ActiveName(), SceneName::kExpedition);
 }
 
-TEST_F(SnapshotTest, ASnapshotThatCannotBeResumedIsDroppedAndThePlayerTold) {
+namespace {
+
+// What the player reads when the expedition could not be taken up again.
+std::string DroppedNotice() {
+  return Util::ReplaceAll(LangHelper::GetString("exp_snapshot_lost"), "$file$", "gamesave.save.bad");
+}
+
+// The town tells the player once, in the alert that shows; no second alert follows it.
+void ExpectToldOnce(Driver& game) {
+  game.StepUntil([&] { return game.TopDialog() == "DialogAlert"; });
+  ASSERT_EQ(game.TopDialog(), "DialogAlert");
+  EXPECT_EQ(game.TextOf("DialogAlert/goText"), DroppedNotice());
+  game.Tap("DialogAlert/Hide");
+  game.Step(3 * Driver::kFramesPerSecond);
+  EXPECT_EQ(game.TopDialog(), "");
+}
+
+}  // namespace
+
+TEST_F(SnapshotTest, ASnapshotThatCannotBeResumedIsDroppedAndThePlayerToldOnce) {
   Leave();
   const std::int64_t money = Game().money;
   Game().battleData = *Json::Document::Parse(R"({"stageId": 5, "floorIndex": "one"})");
   GameData::Save();
   const std::string broken = saves.Read("gamesave.save");
   ExpectProblem("cannot be resumed");
-  Resume();
-  EXPECT_EQ(TopDialog(), "DialogAlert");
-  Tap("DialogAlert/Hide");
+  Tap("ContinueStage");
+  // The expedition finds that it cannot go on and hands back to the town at once.
+  Tap("DialogConfirm/ClickYes");
   StepUntil([] { return Scene::ActiveName() == SceneName::kTown; });
-  Step();
+  ASSERT_NO_FATAL_FAILURE(ExpectToldOnce(*this));
   EXPECT_FALSE(Game().inbattle);
   EXPECT_EQ(Game().money, money);
-  // The file as it was is kept, and the town says where.
+  // The file as it was is kept.
   EXPECT_EQ(saves.Read("gamesave.save.bad"), broken);
-  EXPECT_TRUE(Shows("gamesave.save.bad"));
   GameData::Load();
   EXPECT_FALSE(Game().inbattle);
 }
+
+namespace {
+
+// A file whose stored expedition cannot be played on, met as the game starts: it is set aside as it is on disk before
+// the town saves anything, the town stays, and the player is told once.
+struct BrokenAtStart {
+  const char* name;
+  bool atAnEnding;       // The expedition is stored at the gain dialog of a defeat, else as the player left it.
+  std::string from, to;  // What is then changed in the file's text.
+};
+
+void PrintTo(const BrokenAtStart& broken, std::ostream* out) { *out << broken.name; }
+
+class BrokenAtStartTest : public SnapshotTest, public testing::WithParamInterface<BrokenAtStart> {};
+
+}  // namespace
+
+TEST_P(BrokenAtStartTest, IsSetAsideAsItWasAndTheTownStays) {
+  if (GetParam().atAnEnding) {
+    Battle().GameOver();
+    Step();
+  } else {
+    Leave();
+  }
+  ASSERT_TRUE(Game().inbattle);
+  const std::string stored = saves.Read("gamesave.save");
+  ASSERT_NE(stored.find(GetParam().from), std::string::npos);
+  const std::string broken = Util::ReplaceAll(stored, GetParam().from, GetParam().to);
+  saves.Write("gamesave.save", broken);
+  const std::int64_t money = Game().money;
+  ExpectProblem("cannot be resumed");
+  Restart();
+  PassOpening();
+  ASSERT_NO_FATAL_FAILURE(ExpectToldOnce(*this));
+  EXPECT_EQ(Scene::ActiveName(), SceneName::kTown);
+  EXPECT_EQ(saves.Read("gamesave.save.bad"), broken);
+  EXPECT_FALSE(Game().inbattle);
+  EXPECT_EQ(Game().money, money);
+  // What the town saves since is the game without the expedition.
+  Restart();
+  PassOpening();
+  Step(kFramesPerSecond);
+  EXPECT_EQ(Scene::ActiveName(), SceneName::kTown);
+  EXPECT_FALSE(Game().inbattle);
+  EXPECT_EQ(Game().money, money);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, BrokenAtStartTest,
+    testing::Values(BrokenAtStart{"AnEndingThatIsNone", true, "\"wd_gameover1\"", "\"wd_nothing\""},
+                    BrokenAtStart{"AWinThatIsNone", true, "\"won\":false", "\"won\":true"},
+                    BrokenAtStart{"AFloorNumberThatIsNone", false, "\"floorIndex\":0", "\"floorIndex\":\"one\""}),
+    [](const auto& info) { return std::string(info.param.name); });

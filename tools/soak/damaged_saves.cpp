@@ -97,6 +97,7 @@ class Variant {
       game.PassOpening();
       game.Step(kFramesToLook);
       Judge(game, folder, damage.text);
+      AnswerWhatWaits(game);
       VisitPanels(game);
       Resume(game, folder);
     } catch (const std::exception& error) {
@@ -166,7 +167,30 @@ class Variant {
     look("options");
   }
 
-  // A suspended expedition resumes, or the town says why it cannot.
+  // A file whose expedition waits at an ending or the revival question is taken up by the town by itself: giving up
+  // and closing the gain dialogs leads back to the town.
+  void AnswerWhatWaits(Driver& game) {
+    for (int answers = 0; answers < 8 && Scene::ActiveName() == SceneName::kExpedition; ++answers) {
+      Watch::Note("answer " + game.TopDialog());
+      game.StepUntil([] { return Scene::ActiveName() != SceneName::kExpedition || !Probe::Dialogs().empty(); },
+                     10 * Driver::kFramesPerSecond);
+      const std::string top = game.TopDialog();
+      if (top == "DialogGameover") {
+        game.Tap("DialogGameover/GiveUp");
+      } else if (top == "DialogGain") {
+        game.Tap("DialogGain/OK");
+      } else if (!top.empty()) {
+        Dialog::Shown().back()->Hide();
+      }
+      game.Step(2);
+    }
+    if (Scene::ActiveName() == SceneName::kExpedition) {
+      result_.findings.Add("answer", "an expedition taken up at the start does not lead back to the town", where_);
+    }
+    game.Step(kFramesToLook);
+  }
+
+  // A suspended expedition resumes, or it hands back to the town, which says why it cannot.
   void Resume(Driver& game, const ScratchFolder& folder) {
     if (!GameMain::main || !GameData::main->inbattle) return;
     Watch::Note("resume");
@@ -174,13 +198,9 @@ class Variant {
     const std::optional<std::string> before = Files::Read(folder.Path(fileName_));
     game.Tap("ContinueStage");
     game.Tap("DialogConfirm/ClickYes");
-    game.StepUntil([] { return Scene::ActiveName() == SceneName::kExpedition; });
     game.Step(2);
-    game.StepUntil([] { return Probe::LockCount() == 0 || !Probe::Dialogs().empty(); }, 10 * Driver::kFramesPerSecond);
-    if (game.TopDialog() != "DialogAlert") return;  // Resumed.
-    game.Tap("DialogAlert/Hide");
-    game.StepUntil([] { return Scene::ActiveName() == SceneName::kTown; });
-    game.Step(kFramesToLook);
+    if (Scene::ActiveName() == SceneName::kExpedition) return;  // Resumed.
+    game.StepUntil([] { return Probe::Dialogs().size() == 1 && Probe::Dialogs().front() == "DialogAlert"; });
     if (GameData::main->inbattle) result_.findings.Add("resume", "a snapshot that cannot be resumed stays", where_);
     if (alreadyAside) return;
     if (Files::Read(folder.Path(fileName_ + ".bad")) != before) {
