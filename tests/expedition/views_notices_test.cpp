@@ -1,14 +1,27 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/label.h"
 #include "expedition/views/battle_views_impl.h"
 #include "expedition/views/loot_list.h"
 #include "expedition/views_fixture.h"
+#include "platform/random.h"
 #include "shell/widgets/item_look.h"
 #include "tables/lang_helper.h"
 
 namespace {
 
 int Count(const char* name) { return static_cast<int>(Screen::Named(name).size()); }
+
+// How far apart two colours stand in brightness, from 1 (the same) to 21 (black and white).
+float Contrast(Color p, Color q) {
+  const auto luminance = [](Color c) {
+    const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+  };
+  const float a = luminance(p);
+  const float b = luminance(q);
+  return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
+}
 
 // The loot list's lines, hidden ones too.
 int LinesHeld(const Object& object) {
@@ -33,13 +46,30 @@ TEST_F(ViewsTest, ACriticalNumberFloatsLongerThanAPlainOne) {
   EXPECT_FALSE(Shows("-48"));
 }
 
+// A number shows the very colour that the fight gives it, and an outline that stands out from it over any floor.
+TEST_F(ViewsTest, ANumberTakesTheFightsColourAndAnOutlineThatStandsOutFromIt) {
+  const Color named[] = {Colors::kRed, Colors::kBlue, Colors::kGreen, Colors::kWhite, Colors::kYellow};
+  for (std::size_t i = 0; i < std::size(named); ++i) {
+    Views().FlyText({100.0f + 120 * i, 700}, "-" + std::to_string(i + 1), named[i], false);
+  }
+  Step();
+  for (std::size_t i = 0; i < std::size(named); ++i) {
+    SCOPED_TRACE(i);
+    const auto shown = Screen::Showing("-" + std::to_string(i + 1));
+    ASSERT_EQ(shown.size(), 1u);
+    const Label& label = *shown.front()->Get<Label>();
+    EXPECT_EQ(label.color, named[i]);
+    EXPECT_GE(Contrast(label.color, label.outlineColor), 4.5f);
+  }
+}
+
 TEST_F(ViewsTest, LootFliesIntoTheListWhichShowsItForTwoSeconds) {
   Views().FlyLoot("黏液", 3, Block(0, 0).ScreenRect().Centre());
   Step();
   EXPECT_EQ(Count("LootItemSprite"), 1);
   StepSeconds(0.5f);
   EXPECT_EQ(Count("LootListItem"), 0);
-  StepUntil([] { return Count("LootListItem") == 1; }, 12);
+  StepUntil([] { return Count("LootListItem") == 1; }, 4 * Driver::kFramesPerSecond);
   EXPECT_EQ(Count("LootItemSprite"), 0);
   EXPECT_EQ(TakeSounds().back(), "audio/sound/shiquwupin");
   EXPECT_EQ(TextOf("LootListItem/goName"), ItemLook::Of("黏液").name);

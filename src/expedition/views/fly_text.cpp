@@ -17,21 +17,22 @@ constexpr float kCriticalGrowth = 0.1f;   // Per frame,
 constexpr float kCriticalLargest = 2.4f;  // up to this.
 constexpr float kFadeSeconds = 0.4f;
 
-// The fight rules name plain colours; pure blue and red are too dark to read over the floor, so each is shown in the
-// palette's shade of it.
-Color Shown(Color named) {
-  struct Shade {
-    Color named;
-    Color shown;
-  };
-  constexpr Shade kShades[] = {{Colors::kRed, Palette::kRed},
-                               {Colors::kBlue, Palette::kBlue},
-                               {Colors::kGreen, Palette::kGoodText},
-                               {Colors::kYellow, Palette::kGold}};
-  for (const Shade& shade : kShades) {
-    if (shade.named == named) return shade.shown;
-  }
-  return named;
+// Relative luminance: the three components as bright as the eye finds them.
+float Luminance(Color c) {
+  const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+float Contrast(Color p, Color q) {
+  const float a = Luminance(p);
+  const float b = Luminance(q);
+  return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
+}
+
+// A number keeps the colour that the fight gives it. Its outline is the dark one or the light one, whichever stands
+// out more from that colour, so that a blue number reads over the floor as well as a white one.
+Color OutlineFor(Color textColor) {
+  return Contrast(textColor, Palette::kInk) >= Contrast(textColor, Palette::kText) ? Palette::kInk : Palette::kText;
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ FlyText& FlyText::Create(Object& layer, Vec2 startPoint, std::string text, Color
 
 void FlyText::Build() {
   GetObject().EditStyle().anchor = Anchor::kCentre;
-  Compose(*this, Outlined(Figure()).LINK(goText));
+  Compose(*this, Outlined(Figure()).Set<Label>([](Label& shown) { shown.shadowColor = Palette::kInk; }).LINK(goText));
 }
 
 void FlyText::Start() {
@@ -57,7 +58,8 @@ void FlyText::Start() {
   if (crt) timer = 2;
   GetObject().position = startPoint - kScreen.Centre();
   goText->SetText(text);
-  goText->color = Shown(color);
+  goText->color = color;
+  goText->outlineColor = OutlineFor(color);
   goText->SetFont(crt ? kCriticalFont : kNormalFont);
 }
 
