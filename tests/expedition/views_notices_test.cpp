@@ -92,16 +92,100 @@ TEST_F(ViewsTest, ALootLineIsDestroyedTheFrameAfterItHides) {
   EXPECT_EQ(LinesHeld(LootList::main->GetObject()), 0);
 }
 
-TEST_F(ViewsTest, LootThrownFromTheTopRowStaysBelowTheTopBar) {
-  constexpr float kBarBottom = kScreen.h - 100;
-  for (int i = 0; i < 8; ++i) Views().FlyLoot("黏液", 1, {100.0f + 60 * i, kBarBottom - 50});
-  float highest = 0;
-  StepUntil([&] {
-    for (const Object* icon : Screen::Named("LootItemSprite")) highest = std::max(highest, icon->ScreenRect().Top());
-    return Count("LootItemSprite") == 0;
-  });
-  EXPECT_GT(highest, kBarBottom - 100);
-  EXPECT_LE(highest, kBarBottom);
+// Seeded, a flight starts from draws that the test can make again.
+struct Throw {
+  Vec2 src;
+  Vec2 v;
+};
+
+Throw ThrowOfSeed(std::uint64_t seed, Vec2 cellPoint) {
+  Random::Seed(seed);
+  const Vec2 scatter = Random::LooksInsideUnitCircle() * 50;
+  const Vec2 nudge = Random::LooksInsideUnitCircle() * 0.5f;
+  Random::Seed(seed);
+  return {cellPoint + scatter, {std::max(0.0f, nudge.x), nudge.y}};
+}
+
+LootItemSprite* FlyingIcon() {
+  const auto icons = Screen::Named("LootItemSprite");
+  return icons.empty() ? nullptr : icons.front()->Get<LootItemSprite>();
+}
+
+Vec2 OnScreen(const LootItemSprite& icon) { return icon.GetObject().position + kScreen.Centre(); }
+
+// The icon starts within 50 units of its cell, drifts right at no more than half a unit a second, and the list pulls
+// it in at 300 units a second squared, one frame at a time.
+TEST_F(ViewsTest, LootIsPulledIntoTheListFromNearItsCell) {
+  constexpr float kFrame = 1.0f / Driver::kFramesPerSecond;
+  const Vec2 cellPoint = Block(0, 0).ScreenRect().Centre();
+  const Throw thrown = ThrowOfSeed(11, cellPoint);
+  Views().FlyLoot("黏液", 1, cellPoint);
+  Step();
+  const LootItemSprite* icon = FlyingIcon();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->src, thrown.src);
+  EXPECT_LE((icon->src - cellPoint).Length(), 50);
+  EXPECT_EQ(icon->dest, LootList::main->LandingPoint());
+
+  // The formula's first steps; the icon's creation takes one at once.
+  std::vector<Vec2> points{thrown.src};
+  std::vector<Vec2> speeds{thrown.v};
+  for (int step = 1; step <= 8; ++step) {
+    const Vec2 at = points.back() + speeds.back() * kFrame;
+    const Vec2 toward = icon->dest - at;
+    points.push_back(at);
+    speeds.push_back(speeds.back() + toward * (300 * kFrame / toward.Length()));
+  }
+  for (int frame = 0; frame < 5; ++frame, Step()) {
+    const auto steps = static_cast<std::size_t>(std::lround(icon->totalTime / kFrame));
+    ASSERT_LT(steps, points.size());
+    EXPECT_NEAR(OnScreen(*icon).x, points[steps].x, 0.01f) << "after step " << steps;
+    EXPECT_NEAR(OnScreen(*icon).y, points[steps].y, 0.01f) << "after step " << steps;
+    EXPECT_NEAR(icon->v.x, speeds[steps].x, 0.01f) << "after step " << steps;
+    EXPECT_NEAR(icon->v.y, speeds[steps].y, 0.01f) << "after step " << steps;
+  }
+}
+
+// Booked once, with its sound: where it comes within 10 units of the list, or after 4 s wherever it is.
+TEST_F(ViewsTest, LootIsBookedOnceOnReachingTheListOrAfterFourSeconds) {
+  struct Case {
+    const char* what;
+    Vec2 cellPoint;
+    std::uint64_t seed;
+    bool reaches;
+  };
+  const Case cases[] = {
+      {"from a cell", Block(1, 1).ScreenRect().Centre(), 5, true},
+      // Fast by the time it comes to the list, it steps past it, and past it again on the way back.
+      {"from afar, overshooting the list", {100, 1100}, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ThrowOfSeed(c.seed, c.cellPoint);
+    TakeSounds();
+    Views().FlyLoot("黏液", 2, c.cellPoint);
+    Step();
+    float nearest = kScreen.h;
+    float flown = 0;
+    while (const LootItemSprite* icon = FlyingIcon()) {
+      nearest = std::min(nearest, (icon->dest - OnScreen(*icon)).Length());
+      flown = icon->totalTime;
+      Step();
+    }
+    EXPECT_LE(flown, 4);
+    if (c.reaches) {
+      EXPECT_LT(flown, 3.5f);
+      EXPECT_LT(nearest, 10);
+    } else {
+      EXPECT_GT(flown, 3.9f);
+      EXPECT_GE(nearest, 10);
+    }
+    EXPECT_EQ(Count("LootListItem"), 1);
+    EXPECT_EQ(std::ranges::count(TakeSounds(), "audio/sound/shiquwupin"), 1);
+    Step(3);
+    EXPECT_EQ(Count("LootListItem"), 1);
+    StepSeconds(2.1f);
+  }
 }
 
 TEST_F(ViewsTest, TheTargetListSaysWhatIsLeftBeforeTheExitOpens) {

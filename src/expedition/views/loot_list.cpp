@@ -15,14 +15,12 @@
 namespace {
 
 constexpr float kIcon = 56;
-constexpr float kScatter = 50;    // Loot leaves from around the cell's centre,
-constexpr float kLift = 260;      // is thrown up by about this much,
-constexpr float kFlight = 0.85f;  // and falls into the list in this many seconds.
-constexpr float kLanding = 10;
-constexpr float kTopBarRoom = 100;  // The arc stays below the bar at the top of the screen.
+constexpr float kScatter = 50;       // Loot leaves from anywhere this near the cell's centre,
+constexpr float kNudge = 0.5f;       // drifting at first no faster than this, and never to the left,
+constexpr float kPull = 300;         // until the list pulls it in, this hard (units per second, each second).
+constexpr float kLanding = 10;       // It is booked this near the list,
+constexpr float kLongestFlight = 4;  // or after this many seconds wherever it is.
 constexpr float kLineFade = 0.3f;
-
-Vec2 Bezier(Vec2 from, Vec2 via, Vec2 to, float t) { return Lerp(Lerp(from, via, t), Lerp(via, to, t), t); }
 
 }  // namespace
 
@@ -39,36 +37,33 @@ void LootItemSprite::Build() {
   Compose(*this, Stack({Picture("ui/glow").LINK(goGlow), Picture().LINK(goImage)}).Size(kIcon));
 }
 
+Vec2 LootItemSprite::ScreenPoint() const { return GetObject().position + kScreen.Centre(); }
+
 void LootItemSprite::Start() {
   const ItemLook look = ItemLook::Of(rid);
   goImage->sprite = look.sprite;
   goGlow->color = Palette::Rarity(look.rare);
   dest = LootList::main ? LootList::main->LandingPoint() : kScreen.Centre();
-  // The highest point of the arc lies below the highest of its three points.
-  const float ceiling = kScreen.h - kTopBarRoom - kIcon / 2;
   src = cellPoint_ + Random::LooksInsideUnitCircle() * kScatter;
-  src.y = std::min(src.y, ceiling);
   GetObject().position = src - kScreen.Centre();
-  // The arc bends up and away from the list's side, so that loot seems tossed rather than pulled.
-  const Vec2 toss = Random::LooksInsideUnitCircle();
-  v = Vec2{toss.x * kLift, std::min(kLift * (1 + std::abs(toss.y)), ceiling - src.y)};
+  const Vec2 nudge = Random::LooksInsideUnitCircle() * kNudge;
+  v = {std::max(0.0f, nudge.x), nudge.y};
   Update();
 }
 
 void LootItemSprite::Update() {
   if (booked_) return;
-  totalTime += Time::Delta();
-  if (LootList::main) dest = LootList::main->LandingPoint();
-  // Slow at the top of the throw, fast into the list.
-  const float t = std::min(1.0f, totalTime / kFlight);
-  const Vec2 here = Bezier(src, src + v, dest, t * t);
-  GetObject().position = here - kScreen.Centre();
-  if ((dest - here).Length() < kLanding || t >= 1) {
+  const float dt = Time::Delta();
+  totalTime += dt;
+  if ((dest - ScreenPoint()).Length() < kLanding || totalTime > kLongestFlight) {
     booked_ = true;
     SoundHelper::PlayAudio(Sound::kPickUp);
     if (LootList::main) LootList::main->Add(rid, num);
     GetObject().Destroy();
   }
+  GetObject().position += v * dt;
+  const Vec2 toward = dest - ScreenPoint();
+  if (const float distance = toward.Length(); distance > 0) v += toward * (kPull * dt / distance);
 }
 
 void LootList::Build() {

@@ -1,5 +1,5 @@
-// Loot as the player sees it gathered: an icon that arcs from the cell into the loot list, and the list's lines,
-// each shown for two seconds.
+// Loot as the player sees it gathered: an icon that the loot list pulls in from the cell, and the list's lines, each
+// shown for two seconds.
 #pragma once
 
 #include <string>
@@ -12,8 +12,8 @@ class RarityFrame;
 
 class LootItemSprite : public Widget {
  public:
-  // An icon under `layer` (a part of the canvas) that flies from `cellPoint` (on the screen) into LootList::main,
-  // which then shows its line.
+  // An icon under `layer` (a part of the canvas) that flies from near `cellPoint` (on the screen) into LootList::main,
+  // which then shows its line. `dest`, `src` and `v` are on the screen too.
   static LootItemSprite& Create(Object& layer, const std::string& rid, int num, Vec2 cellPoint);
 
   std::string rid;
@@ -28,6 +28,8 @@ class LootItemSprite : public Widget {
   void Update() override;
 
  private:
+  Vec2 ScreenPoint() const;
+
   Vec2 cellPoint_;
   bool booked_ = false;
   Handle<Image> goImage;
