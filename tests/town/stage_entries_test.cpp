@@ -3,6 +3,7 @@
 #include "economy/buildings.h"
 #include "economy/game_data.h"
 #include "economy/stage_rules.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "options/game_option.h"
 #include "playtest/screen.h"
@@ -78,6 +79,36 @@ TEST_F(StageEntriesTest, AClearedStageOffersASweepWhileASlotIsFree) {
   // A running sweep takes no taps.
   Tap(StageEntry(3));
   EXPECT_EQ(TopDialog(), "DialogSelectStage");
+}
+
+// A finished sweep shows in its stage's picture, tinted in a colour of its own; its words keep the colour of all.
+TEST_F(StageEntriesTest, AFinishedSweepTintsItsStagesPicture) {
+  StartTown();
+  Game().stageDone = 9;
+  ASSERT_EQ(GameHelper::GetFarmTeamNumMax(), 2);
+  Sweeps::Start(3, 1);
+  Sweeps::Start(4, 1);
+  Game().listFarmStatus.at(0)->timeReduce = Game().listFarmStatus.at(0)->timeTotal;
+  OpenStageList();
+  Tap("SelectBigStage:0");
+  const auto look = [](int stageId) {
+    struct {
+      Color picture;
+      Color time;
+      std::string text;
+    } shown{StageEntry(stageId).FindDescendant("goImage")->Get<Image>()->color,
+            StageEntry(stageId).FindDescendant("goTextTime")->Get<Label>()->color,
+            Screen::TextBelow(*StageEntry(stageId).FindDescendant("goTextTime"))};
+    return shown;
+  };
+  const StageButton& entry = *StageEntry(3).Get<StageButton>();
+  EXPECT_EQ(look(3).text, LangHelper::GetString("quick_finish"));
+  EXPECT_EQ(look(3).picture, entry.colorFinish);
+  EXPECT_NE(entry.colorFinish, entry.colorEnable);
+  for (const int other : {4, 5}) {
+    EXPECT_EQ(look(other).picture, entry.colorEnable);
+    EXPECT_EQ(look(other).time, look(3).time);
+  }
 }
 
 }  // namespace

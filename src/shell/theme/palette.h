@@ -24,6 +24,12 @@ inline constexpr Color kOrange = Color::Hex(0xd9923f);  // Food.
 inline constexpr Color kGoodText = Color::Hex(0x9fe39a);  // Green that reads on a card.
 inline constexpr Color kGoodCard = Color::Hex(0x2f4a3a);  // A card with something to collect.
 inline constexpr Color kDisabled = Color::Hex(0x45434d);
+inline constexpr Color kScrim = kInk.WithAlpha(0.45f);  // Under text over a picture.
+
+// Tints of a stage's picture in the stage list.
+inline constexpr Color kStageOpen = Colors::kWhite;
+inline constexpr Color kStageLocked = Color::Hex(0x5c5866);
+inline constexpr Color kStageSwept = kGoodText;  // Its sweep is done and waits to be collected.
 
 // Rarities and class levels run from 1 to 6; any other takes the nearest.
 constexpr Color Rarity(int rarity) {

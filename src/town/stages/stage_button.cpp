@@ -11,7 +11,6 @@
 #include "shell/dialogs/dialog_alert.h"
 #include "shell/dialogs/dialog_gain.h"
 #include "shell/dialogs/dialog_select_number.h"
-#include "shell/theme/palette.h"
 #include "shell/widgets/active_slider_controler.h"
 #include "tables/ids.h"
 #include "tables/lang_helper.h"
@@ -27,13 +26,6 @@ constexpr char kCallEndless[] = "wuxian";
 constexpr char kCallFirstClear[] = "kaihuang";
 constexpr char kCallBoughtClear[] = "kaihuang_auto";
 constexpr char kCallSweep[] = "saodang";
-
-constexpr Color kColorEnable = Colors::kWhite;
-constexpr Color kColorDisable = Color::Hex(0x5c5866);
-// A finished sweep is framed and its text is green, which reads on every picture better than a tint of it.
-constexpr Color kColorFinish = Colors::kWhite;
-constexpr Color kColorSliderGoing = Palette::kBlue;
-constexpr Color kColorSliderSpeeding = Palette::kViolet;
 
 // The fame at which a clear may be bought, as a share of the most fame.
 constexpr double kFameForBoughtClear = 0.99;
@@ -86,15 +78,13 @@ void StageButton::Update() {
   goTextStageName->SetText(GameHelper::GetStageName(stageId));
   goTextStageNameDetail->SetText(stage->name());
   if (IsLocked()) return ShowLocked();
-  goImage->color = kColorEnable;
+  goImage->color = colorEnable;
   goLock->SetActive(false);
   stageStatus_ ? ShowSweep(*stageStatus_) : ShowIdle();
 }
 
-void StageButton::ShowStatus(bool sweeping, bool timed, bool bar, bool speedUp, bool finished) {
+void StageButton::ShowStatus(bool sweeping, bool timed, bool bar, bool speedUp) {
   goStatus->SetActive(sweeping || timed || bar || speedUp);
-  goFinishFrame->SetActive(finished);
-  goTextTime->color = finished ? Palette::kGoodText : Palette::kText;
   goTextStageStatus->GetObject().SetActive(sweeping);
   goTextTime->GetObject().SetActive(timed);
   goSlider->GetObject().SetActive(bar);
@@ -103,7 +93,7 @@ void StageButton::ShowStatus(bool sweeping, bool timed, bool bar, bool speedUp, 
 
 void StageButton::ShowEndless() {
   goImage->sprite = SpriteHelper::GetSprite(kEndlessPicture);
-  goImage->color = kColorEnable;
+  goImage->color = colorEnable;
   goLock->SetActive(false);
   goTextStageName->SetText("");
   goTextStageNameDetail->SetText(LangHelper::GetString("vorlax_hub"));
@@ -111,7 +101,7 @@ void StageButton::ShowEndless() {
 }
 
 void StageButton::ShowLocked() {
-  goImage->color = kColorDisable;
+  goImage->color = colorDisable;
   goLock->SetActive(true);
   ShowStatus(false, false, false, false);
   goTextStageName->SetText("");
@@ -121,16 +111,16 @@ void StageButton::ShowLocked() {
 void StageButton::ShowSweep(const FarmStatus& sweep) {
   const int left = sweep.GetLeftTime();
   if (left < 1) {
-    ShowStatus(false, true, false, false, true);
+    ShowStatus(false, true, false, false);
     goTextTime->SetText(LangHelper::GetString("quick_finish"));
-    goImage->color = kColorFinish;
+    goImage->color = colorFinish;
     return;
   }
   ShowStatus(true, true, true, sweep.timeReduce <= 0);
   goTextStageStatus->SetText(LangHelper::GetString("farming"));
   goTextTime->SetText(Util::Time2String(left));
   goSlider->InitValue(GameData::main->time, sweep.timeStart, sweep.timeStart + sweep.timeTotal);
-  goSlider->SetColor(sweep.timeReduce > 0 ? kColorSliderSpeeding : kColorSliderGoing);
+  goSlider->SetColor(sweep.timeReduce > 0 ? colorSliderSpeeding : colorSliderGoing);
 }
 
 void StageButton::ShowIdle() {

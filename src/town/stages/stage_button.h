@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "shell/dialogs/dialog_confirm.h"
 #include "shell/dialogs/dialog_select.h"
+#include "shell/theme/palette.h"
 #include "town/buildings/dialog_speed_up.h"
 #include "town/team/dialog_form_team.h"
 
@@ -22,6 +23,13 @@ class StageButton : public TappableWidget,
                     public DialogConfirm::IDialogConfirmYesHandler {
  public:
   int stageId = 0;
+
+  // The picture's tint by the stage's state, and the colour of a running sweep's bar.
+  Color colorEnable = Palette::kStageOpen;
+  Color colorDisable = Palette::kStageLocked;
+  Color colorFinish = Palette::kStageSwept;
+  Color colorSliderGoing = Palette::kBlue;
+  Color colorSliderSpeeding = Palette::kViolet;
 
   void SpeedUp();
 
@@ -42,7 +50,7 @@ class StageButton : public TappableWidget,
   void ShowLocked();
   void ShowSweep(const FarmStatus& sweep);
   void ShowIdle();
-  void ShowStatus(bool sweeping, bool timed, bool bar, bool speedUp, bool finished = false);
+  void ShowStatus(bool sweeping, bool timed, bool bar, bool speedUp);
   void StartSweep(int times);
   void Collect();
 
@@ -51,7 +59,6 @@ class StageButton : public TappableWidget,
 
   Handle<Image> goImage;
   Handle<Object> goLock;
-  Handle<Object> goFinishFrame;
   Handle<Label> goTextStageName;
   Handle<Label> goTextStageNameDetail;
   Handle<Object> goStatus;

@@ -8,9 +8,6 @@ namespace {
 constexpr float kBannerHeight = 156;
 constexpr float kBarWidth = 200;
 
-// Under the status, so that it reads on the brightest picture.
-constexpr Color kScrim = Palette::kInk.WithAlpha(0.45f);
-
 }  // namespace
 
 void StageButton::Build() {
@@ -31,14 +28,12 @@ void StageButton::Build() {
       status.Gap(Metrics::kSmallGap)
           .Across(Align::end)
           .Pad(Metrics::kSmallGap)
-          .Fill(kScrim, Metrics::kButtonRadius)
+          .Fill(Palette::kScrim, Metrics::kButtonRadius)  // So that the status reads on the brightest picture.
           .LINK(goStatus),
   });
   Node picture = Picture().Set<Image>([](Image& image) { image.stretch = true; }).LINK(goImage);
-  Node finished = Node().Fill(Colors::kClear, Metrics::kCardRadius).Edge(Palette::kGreen, 5).Overlay().Hidden();
-  Compose(*this,
-          Stack({std::move(picture), content.Pad(Metrics::kGap).Across(Align::centre), finished.LINK(goFinishFrame)})
-              .Height(kBannerHeight)
-              .Fill(Palette::kInk, Metrics::kCardRadius)
-              .Edge(Palette::kLine));
+  Compose(*this, Stack({std::move(picture), content.Pad(Metrics::kGap).Across(Align::centre)})
+                     .Height(kBannerHeight)
+                     .Fill(Palette::kInk, Metrics::kCardRadius)
+                     .Edge(Palette::kLine));
 }
