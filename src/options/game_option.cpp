@@ -16,6 +16,10 @@ namespace {
 // only when we must.
 std::string storedPassword;
 
+// The unreadable file last warned about, by its text (none when it could not be opened): a start reads the options
+// more than once, and one damaged file is one warning.
+std::optional<std::optional<std::string>> unreadableFileTold;
+
 void StorePassword(const std::string& password) {
   Keyring::Current().WritePassword(password);
   storedPassword = password;
@@ -27,8 +31,14 @@ GameOption ReadFile() {
   const std::optional<std::string> text = PlayerFiles::Read(GameOption::kFileName);
   GameOption options;
   const Json::Status status = text ? Json::Read(*text, options) : Json::Status{"cannot be opened"};
-  if (status) return options;
-  Log::Warning("{} is unreadable ({}), using the default options", GameOption::kFileName, status.error);
+  if (status) {
+    unreadableFileTold.reset();
+    return options;
+  }
+  if (!unreadableFileTold || *unreadableFileTold != text) {
+    Log::Warning("{} is unreadable ({}), using the default options", GameOption::kFileName, status.error);
+    unreadableFileTold.emplace(text);
+  }
   return {};
 }
 
@@ -64,6 +74,7 @@ void GameOption::Load() {
 void GameOption::Reset() {
   main.reset();
   storedPassword.clear();
+  unreadableFileTold.reset();
 }
 
 bool GameOption::Save() {

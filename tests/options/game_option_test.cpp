@@ -110,6 +110,14 @@ TEST_F(GameOptionTest, AnUnreadableFileGivesTheDefaults) {
     EXPECT_TRUE(GameOption::main->audio) << text;
   }
   EXPECT_EQ(log.Count("unreadable"), 4);
+
+  // Read again, as each start does more than once, the same damaged file is told of once.
+  GameOption::Load();
+  GameOption::Load();
+  EXPECT_EQ(log.Count("unreadable"), 4);
+  WriteFile("[]");
+  GameOption::Load();
+  EXPECT_EQ(log.Count("unreadable"), 5);
 }
 
 TEST_F(GameOptionTest, ThePlayerHearsOfAFailedWriteOnceUntilThatFileIsWritten) {
