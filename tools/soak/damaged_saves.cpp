@@ -99,7 +99,7 @@ class Variant {
       Judge(game, folder, damage.text);
       AnswerWhatWaits(game);
       VisitPanels(game);
-      Resume(game, folder);
+      Resume(game, folder, damage.text);
     } catch (const std::exception& error) {
       result_.findings.Add("exception", error.what(), where_);
     }
@@ -190,12 +190,12 @@ class Variant {
     game.Step(kFramesToLook);
   }
 
-  // A suspended expedition resumes, or it hands back to the town, which says why it cannot.
-  void Resume(Driver& game, const ScratchFolder& folder) {
+  // A suspended expedition resumes, or it hands back to the town, which says why it cannot. The town checks the
+  // expedition before it saves, so a file whose expedition cannot be resumed is kept as it was at the start.
+  void Resume(Driver& game, const ScratchFolder& folder, const std::string& text) {
     if (!GameMain::main || !GameData::main->inbattle) return;
     Watch::Note("resume");
     const bool alreadyAside = Files::Read(folder.Path(fileName_ + ".bad")).has_value();
-    const std::optional<std::string> before = Files::Read(folder.Path(fileName_));
     game.Tap("ContinueStage");
     game.Tap("DialogConfirm/ClickYes");
     game.Step(2);
@@ -203,7 +203,7 @@ class Variant {
     game.StepUntil([] { return Probe::Dialogs().size() == 1 && Probe::Dialogs().front() == "DialogAlert"; });
     if (GameData::main->inbattle) result_.findings.Add("resume", "a snapshot that cannot be resumed stays", where_);
     if (alreadyAside) return;
-    if (Files::Read(folder.Path(fileName_ + ".bad")) != before) {
+    if (Files::Read(folder.Path(fileName_ + ".bad")) != text) {
       result_.findings.Add("aside", "a file with a broken snapshot is not kept as it was", where_);
     } else if (!game.Shows(fileName_ + ".bad")) {
       result_.findings.Add("untold", "the player is not told where the file with the broken snapshot is", where_);
