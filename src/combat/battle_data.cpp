@@ -2,6 +2,7 @@
 
 #include "combat/scene_transfer.h"
 #include "combat/snapshot_check.h"
+#include "economy/game_data.h"
 #include "platform/log.h"
 #include "tables/ids.h"
 #include "tables/util.h"
@@ -39,6 +40,14 @@ std::optional<BattleData> BattleData::FromJson(const Json::Document& json) {
   if (fault.empty()) return snapshot;
   Log::Error("the saved expedition cannot be resumed: {}", fault);
   return std::nullopt;
+}
+
+void BattleData::DropIfBroken() {
+  GameData& game = *GameData::main;
+  if (!game.inbattle || FromJson(game.battleData)) return;
+  GameData::SetFileAside(kDroppedNotice);
+  game.inbattle = false;
+  game.battleData = {};
 }
 
 bool BattleData::WaitsForAnswer(const Json::Document& json) {

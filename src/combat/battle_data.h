@@ -30,6 +30,10 @@ struct BattleData {
   // The text that tells the player that a snapshot was dropped and where the file that held it was kept.
   static constexpr char kDroppedNotice[] = "exp_snapshot_lost";
 
+  // Drops the current game's stored expedition when it cannot be played on, with the save file that holds it moved
+  // aside as it is on disk; the player is told once the town is up. Call it after a load, before anything saves.
+  static void DropIfBroken();
+
   void Members(Json::Archive& member);
 
   int stageId = 0;

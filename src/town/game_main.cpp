@@ -25,16 +25,6 @@ namespace {
 
 constexpr int kVideoPollSeconds = 20;
 
-// A stored expedition that cannot be played on goes aside with the file that holds it, as the file is on disk, before
-// the town saves anything over it. The town and its storage go on as they are.
-void DropBrokenExpedition() {
-  GameData& game = *GameData::main;
-  if (!game.inbattle || BattleData::FromJson(game.battleData)) return;
-  GameData::SetFileAside(BattleData::kDroppedNotice);
-  game.inbattle = false;
-  game.battleData = {};
-}
-
 }  // namespace
 
 void GameMain::SetUp() {
@@ -45,7 +35,8 @@ void GameMain::SetUp() {
   Tables::LoadAll();
   if (std::exchange(firstStart, false)) {
     Load();
-    DropBrokenExpedition();
+    // Before the town saves anything over the file; the town and its storage go on as they are.
+    BattleData::DropIfBroken();
   } else {
     Save();
   }

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/ui/input_field.h"
+#include "options/json.h"
 #include "options/player_files.h"
 #include "platform/files.h"
 #include "platform/keyring.h"
@@ -196,6 +197,25 @@ TEST_F(OnlineTest, ARestoreReplacesTheFileAndTheGame) {
   EXPECT_EQ(GameOption::main->password, " abc ");
   EXPECT_EQ(server.Requests().at(0).path, std::string("/load/Ann1/") + kDigestOfAbc);
   EXPECT_EQ(server.Requests().at(0).method + server.Requests().at(0).body, "POST");
+}
+
+TEST_F(OnlineTest, ABackupWhoseExpeditionCannotBePlayedOnIsRestoredWithoutItAndKeptAsItCame) {
+  GameData::main->inbattle = true;
+  GameData::main->battleData = *Json::Document::Parse(R"({"stageId":"the third"})");
+  const std::string backup = SaveWithMoney(777);
+  GameData::main->inbattle = false;
+  GameData::main->battleData = {};
+  AnswerWith(backup);
+  SignIn();
+  ExpectProblem("cannot be resumed");
+  Restore();
+  EXPECT_EQ(TakeAlert(), Text("wd_load_succ"));
+  EXPECT_EQ(GameData::main->money, 777);
+  EXPECT_FALSE(GameData::main->inbattle);
+  EXPECT_EQ(Files::Read(SavePath() + ".bad"), backup);
+  // The next save writes the restored game without it.
+  ASSERT_TRUE(GameData::Save());
+  EXPECT_THAT(*Files::Read(SavePath()), testing::HasSubstr(R"("inbattle":false)"));
 }
 
 TEST_F(OnlineTest, ARestoreThatFailsChangesNothing) {

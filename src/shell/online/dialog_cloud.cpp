@@ -1,5 +1,6 @@
 #include "shell/online/dialog_cloud.h"
 
+#include "combat/battle_data.h"
 #include "economy/game_data.h"
 #include "engine/fetch.h"
 #include "engine/ui/input_field.h"
@@ -25,6 +26,8 @@ void Adopt(const std::string& answer, const Cloud::Credentials& credentials) {
   if (!PlayerFiles::Write(GameData::kFileName, answer)) return Tell("ui_cloud_restore_failed");
   Remember(credentials);
   GameData::Load();
+  // As at a start: a backup whose expedition cannot be played on goes aside as it came, before the clock saves.
+  BattleData::DropIfBroken();
   Tell("wd_load_succ");
 }
 
