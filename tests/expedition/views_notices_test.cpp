@@ -39,7 +39,12 @@ TEST_F(ViewsTest, ACriticalNumberFloatsLongerThanAPlainOne) {
   EXPECT_TRUE(Shows("-12"));
   const Object& plain = *Screen::Showing("-12").front();
   EXPECT_GT(plain.ScreenRect().Centre().y, 700);
+  // A critical one grows by a tenth of its size each frame, the whole time it floats.
+  const Object& critical = *Screen::Showing("-48").front();
+  const float width = critical.ScreenRect().w;
+  const float scale = 1.2f + 0.1f * 6;  // After the first 6 of its frames.
   StepSeconds(1.4f);
+  EXPECT_NEAR(critical.ScreenRect().w / width, (scale + 0.1f * 1.4f * kFramesPerSecond) / scale, 0.1f);
   EXPECT_FALSE(Shows("-12"));
   EXPECT_TRUE(Shows("-48"));
   StepSeconds(0.5f);

@@ -13,8 +13,7 @@ constexpr Font kNormalFont{25, false};
 constexpr Font kCriticalFont{45, true};
 constexpr float kSpeed = 90;
 constexpr float kStartScale = 1.2f;
-constexpr float kCriticalGrowth = 0.1f;   // Per frame,
-constexpr float kCriticalLargest = 2.4f;  // up to this.
+constexpr float kCriticalGrowth = 0.1f;  // Per frame, for as long as it floats.
 constexpr float kFadeSeconds = 0.4f;
 
 // Relative luminance: the three components as bright as the eye finds them.
@@ -69,7 +68,7 @@ void FlyText::Update() {
   if (timer < 0) return GetObject().Destroy();
   GetObject().position += d * (kSpeed * dt);
   if (crt) {
-    const float grown = std::min(kCriticalLargest, GetObject().scale.x + kCriticalGrowth);
+    const float grown = GetObject().scale.x + kCriticalGrowth;
     GetObject().scale = {grown, grown};
   }
   GetObject().tint = Colors::kWhite.WithAlpha(std::clamp(timer / kFadeSeconds, 0.0f, 1.0f));
