@@ -102,15 +102,8 @@ TEST_F(AdsTest, AVideoThatEndsAfterItsGameWasReplacedPaysNothing) {
   service->end(Ads::ShowResult::finished);
   EXPECT_EQ(rewards, 1);
 
-  const std::function<void()> replacements[] = {
-      [] { GameData::Load(); },
-      [] {
-        GameData::main = nullptr;
-        GameData::Init();
-      },
-  };
   GameData::Save();
-  for (const auto& replace : replacements) {
+  for (const auto& replace : GameReplacements()) {
     Play();
     replace();
     service->end(Ads::ShowResult::finished);

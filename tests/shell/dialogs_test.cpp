@@ -96,15 +96,8 @@ TEST_F(DialogsTest, HidingEveryDialogAnswersAnOpenAlertUnlessItsGameWasReplaced)
   Dialog::HideAllDialogs();
   EXPECT_TRUE(Dialog::IsAllHide());
 
-  const std::function<void()> replacements[] = {
-      [] { GameData::Load(); },
-      [] {
-        GameData::main = nullptr;
-        GameData::Init();
-      },
-  };
   GameData::Save();
-  for (const auto& replace : replacements) {
+  for (const auto& replace : GameReplacements()) {
     DialogAlert::main->Show("replaced", &caller, "b");
     replace();
     Dialog::HideAllDialogs();

@@ -1,6 +1,9 @@
 // A scene with nothing in it but the common dialogs, on the shipped tables and a new game.
 #pragma once
 
+#include <array>
+#include <functional>
+
 #include "economy/game_data.h"
 #include "engine/ui/label.h"
 #include "options/game_option.h"
@@ -20,6 +23,16 @@ class ShellTest : public SceneTest {
       AddCommonDialogs(scene);
     });
     Start("Shell");
+  }
+
+  // The two ways another game is made current under what the old one began: a load (a cloud restore) and a new game
+  // (a delete). Each test saves first, so that the load has a file to read.
+  static std::array<std::function<void()>, 2> GameReplacements() {
+    return {[] { GameData::Load(); },
+            [] {
+              GameData::main = nullptr;
+              GameData::Init();
+            }};
   }
 
   static std::string Text(std::string_view key) { return LangHelper::GetString(key); }
